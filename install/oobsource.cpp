@@ -437,4 +437,61 @@ bool GenerateOobs(const fs::path& sourceDir, const fs::path& out, std::vector<Bu
     return true;
 }
 
+namespace {
+
+std::string UnitName(const zr::OobUnitType& u) {
+    return std::string(u.name, strnlen(u.name, sizeof u.name));
+}
+
+} // namespace
+
+bool ReadTurretTypes(const fs::path& sourceDir, const std::vector<BuiltOob>& built,
+                     TurretTypes& out, std::string& error) {
+    std::vector<NationSource> nations;
+    if (!ReadNationList(sourceDir, nations, error)) return false;
+    std::map<std::string, const zr::OobFile*> byFolder;
+    for (const NationSource& n : nations)
+        for (const BuiltOob& b : built)
+            if (b.code == n.code) byFolder[n.folder] = b.file.get();
+    std::map<int, bool> byClass;
+    std::map<std::pair<int, int>, bool> byType; // (nation code, unit type)
+    const bool read = ReadRows(sourceDir / "oob/turrets.csv", error, [&](RowReader& r) {
+        const int cls = r.Int("class", 0, kUnitClasses - 1);
+        const bool turret = r.Int("turret", 0, 1) != 0;
+        if (!UnitClassHasTurret[cls]) r.Fail("class " + std::to_string(cls) + " has no turret");
+        const std::string folder = r.Text("nation"), name = r.Text("unit");
+        if (folder.empty() && name.empty()) {
+            byClass[cls] = turret;
+            return;
+        }
+        const auto nation = byFolder.find(folder);
+        if (nation == byFolder.end()) return r.Fail("no nation " + folder);
+        int code = 0;
+        for (const BuiltOob& b : built)
+            if (b.file.get() == nation->second) code = b.code;
+        bool found = false;
+        for (int t : UnitTypesInUse(*nation->second)) {
+            const zr::OobUnitType& u = nation->second->units[t];
+            if (u.unitClass != cls || UnitName(u) != name) continue;
+            byType[{code, t}] = turret;
+            found = true;
+        }
+        if (!found)
+            r.Fail(folder + " has no unit type " + name + " of class " + std::to_string(cls));
+    });
+    if (!read) return false;
+    out.clear();
+    for (const BuiltOob& b : built)
+        for (int t : UnitTypesInUse(*b.file)) {
+            const int cls = b.file->units[t].unitClass;
+            const auto type = byType.find({b.code, t});
+            const auto kind = byClass.find(cls);
+            const bool turret = type != byType.end()    ? type->second
+                                : kind != byClass.end() ? kind->second
+                                                        : false;
+            if (turret) out.insert({b.code, t});
+        }
+    return true;
+}
+
 } // namespace starter

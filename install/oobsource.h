@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -74,5 +75,13 @@ struct BuiltOob {
 // Writes every nation's file into OUT/game data/oobs; `built` receives them.
 bool GenerateOobs(const fs::path& sourceDir, const fs::path& out, std::vector<BuiltOob>& built,
                   std::string& error);
+
+// The unit types that carry a rotating turret, as (nation code, unit type),
+// from install/oob/turrets.csv: a class's setting for all its types, and a
+// nation's named types set apart from their class. Only turret classes may
+// be given, and every named type must be one of the nation's of that class.
+using TurretTypes = std::set<std::pair<int, int>>;
+bool ReadTurretTypes(const fs::path& sourceDir, const std::vector<BuiltOob>& built,
+                     TurretTypes& out, std::string& error);
 
 } // namespace starter

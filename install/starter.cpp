@@ -122,7 +122,11 @@ bool BuildStarterInstallation(const fs::path& sourceDir, const fs::path& outDir,
     // The theatre maps and the front buttons of the long campaign's CHOOSE
     // FRONT.
     if (!GenerateChooseFrontArt(sourceDir, outDir, error)) return false;
-    if (!GenerateFootUnitIcons(outDir, error) || !GenerateUnitIcons(nations, outDir, error) ||
+    // Which unit types carry a turret of their own picture.
+    TurretTypes turrets;
+    if (!ReadTurretTypes(sourceDir, built, turrets, error)) return false;
+    if (!GenerateFootUnitIcons(outDir, error) ||
+        !GenerateUnitIcons(nations, turrets, outDir, error) ||
         !GenerateObjectiveFlags(outDir, error))
         return false;
     // What the launcher reads: nation names, the factory set of orders of

@@ -1,10 +1,12 @@
 #include "install/uniticonart.h"
 
+#include "common/iconslotfile.h"
 #include "data/unitclass.h"
 #include "install/unitlooks.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
 
 using namespace art;
@@ -48,6 +50,16 @@ void Wheels(Canvas& c, int x0, int x1, int yTop, int yBottom, int count) {
     }
 }
 
+// The radius of a vehicle's turret, by its weight.
+int TurretRadius(const zr::OobUnitType& u) {
+    const Weight w = WeightOf(u);
+    return w == Weight::Heavy ? 8 : w == Weight::Light ? 5 : 7;
+}
+
+// A tank or armoured car from above. A turreted one shows only the ring its
+// turret turns on (the turret is a picture of its own, which the map turns
+// to the turret's facing); the others carry a fixed gun in an open fighting
+// compartment or a casemate.
 void Tank(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p, bool turret,
           bool wheeled) {
     const int cls = u.unitClass;
@@ -71,12 +83,7 @@ void Tank(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint
         c.Line(x0 + 3, y, x0 + 7, y, p.Dark());
     const GunLook gun = GunOf(f, u);
     if (turret) {
-        const int tx = kC + (heavy ? 0 : 1), r = side - (light ? 3 : 2);
-        FillEllipse(c, tx, kC, r, r, p.Dark());
-        FillEllipse(c, tx - 1, kC - 1, r - 1, r - 1, p.Light());
-        FillEllipse(c, tx, kC, r - 2, r - 2, p.Mid());
-        c.Disc(tx - 2, kC - 2, 1, p.Dark()); // hatch
-        if (gun.length) Barrel(c, tx + r - 1, kC, gun.length, gun.heavy, gun.brake);
+        c.Circle(kC, kC, TurretRadius(u) - 1, p.Dark());
     } else if (ClassIn(cls, {21, 38, 39, 130, 133, 137, 139})) {
         // An open fighting compartment at the rear with the gun over the front.
         c.Fill(x0 + 4, y0 + 5, kC + 3, y1 - 5, p.Dark());
@@ -88,6 +95,72 @@ void Tank(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint
         c.Line(x1 - 3, y0 + 4, x1 - 3, y1 - 4, p.Bright());
         if (gun.length) Barrel(c, x1 - 3, kC, gun.length - 4, gun.heavy, gun.brake);
     }
+}
+
+// How a turret was built: cast in one rounded piece, welded or riveted from
+// flat plates, open at the top (tank destroyers and anti-aircraft vehicles),
+// or a gun house on a craft's deck.
+enum class TurretBuild { Cast, Plated, Open, GunHouse };
+
+TurretBuild TurretBuildOf(const zr::OobUnitType& u) {
+    if (LookOf(u) == UnitLook::Boat) return TurretBuild::GunHouse;
+    if (ClassIn(u.unitClass, {19, 22})) return TurretBuild::Open;
+    // The families whose turrets were cast: the Sherman, the T-34, the KV
+    // and IS, the Pershing, the Matilda and the French cast turrets.
+    const std::string name(u.name, strnlen(u.name, sizeof u.name));
+    for (const char* family : {"Sherman", "M4", "T-34", "IS-", "KV-", "Pershing", "Matilda",
+                               "Somua", "R35", "R-35", "H39", "Char B1", "Firefly", "DD"})
+        if (name.find(family) != std::string::npos) return TurretBuild::Cast;
+    return TurretBuild::Plated;
+}
+
+// A turret of its own picture, centred on the canvas where its hull's ring
+// is, its gun to the east.
+void Turret(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p) {
+    const GunLook gun = GunOf(f, u);
+    const int r = TurretRadius(u);
+    int muzzleX = kC + r;
+    switch (TurretBuildOf(u)) {
+    case TurretBuild::Cast: // rounded all over, the bustle drawn out behind
+        FillEllipse(c, kC - 1, kC, r + 1, r, p.Dark());
+        FillEllipse(c, kC - 2, kC - 1, r, r - 1, p.Light());
+        FillEllipse(c, kC - 1, kC, r - 1, r - 2, p.Mid());
+        c.Disc(kC - r / 2 - 1, kC - r / 2, 1, p.Dark()); // hatch
+        break;
+    case TurretBuild::Plated: { // a sloped front plate, straight sides
+        const double a = kC - r - 1.5, b = kC + r - 1.5, e = kC + r + 0.5;
+        const double t = kC - r + 0.5, m = kC + r - 0.5;
+        FillPolygon(c, {{a, t}, {b, t}, {e, t + 2}, {e, m - 2}, {b, m}, {a, m}}, p.Mid());
+        c.Line(kC - r - 1, kC - r + 1, kC + r - 2, kC - r + 1, p.Light());
+        c.Line(kC - r - 1, kC + r - 1, kC + r - 2, kC + r - 1, p.Dark());
+        c.Line(kC - r - 1, kC - r + 1, kC - r - 1, kC + r - 1, p.Dark());
+        if (r >= 7) { // the commander's cupola at the rear
+            c.Disc(kC - r + 2, kC - r + 4, 2, p.Light());
+            c.Circle(kC - r + 2, kC - r + 4, 2, p.Dark());
+        } else {
+            c.Disc(kC - 2, kC - 2, 1, p.Dark());
+        }
+        muzzleX = kC + r + 1;
+        break;
+    }
+    case TurretBuild::Open: // a ring of armour round the gun crew
+        FillEllipse(c, kC, kC, r + 1, r, p.Light());
+        FillEllipse(c, kC, kC, r - 1, r - 2, p.Dark());
+        break;
+    case TurretBuild::GunHouse:
+        FillEllipse(c, kC, kC, 4, 4, p.Light());
+        c.Circle(kC, kC, 4, p.Dark());
+        Barrel(c, kC + 4, kC, 14, true, false);
+        Outline(c);
+        return;
+    }
+    if (u.unitClass == 22 && gun.length < 12) { // light anti-aircraft guns, four barrels
+        for (int y : {kC - 3, kC - 1, kC + 1, kC + 3})
+            c.Line(kC - 1, y, muzzleX + 6, y, kBlack);
+    } else if (gun.length) {
+        Barrel(c, muzzleX - 1, kC, gun.length, gun.heavy, gun.brake);
+    }
+    Outline(c);
 }
 
 void HalfTrack(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const Paint& p) {
@@ -383,7 +456,7 @@ void Aircraft(Canvas& c, const zr::OobFile& f, const zr::OobUnitType& u, const P
     }
 }
 
-void Boat(Canvas& c, const zr::OobUnitType& u, const Paint& p) {
+void Boat(Canvas& c, const zr::OobUnitType& u, const Paint& p, bool turretApart) {
     if (u.unitClass == 42) { // raft or assault boat
         FillEllipse(c, kC, kC, 12, 6, kDarkGrey);
         FillEllipse(c, kC, kC, 10, 4, kGrey);
@@ -396,8 +469,9 @@ void Boat(Canvas& c, const zr::OobUnitType& u, const Paint& p) {
     c.Fill(kC + 13, kC - 8, kC + 16, kC + 8, p.Dark());
     c.Fill(kC - 10, kC - 6, kC + 11, kC + 6, p.Dark());
     c.Fill(kC - 16, kC - 4, kC - 12, kC + 4, p.Light()); // coxswain's station
-    // A gun barge or ferry carries its gun on the deck.
-    if (u.weapon[0] != 0) {
+    // A gun barge or ferry carries its gun on the deck; a turret of its own
+    // picture stands there instead.
+    if (u.weapon[0] != 0 && !turretApart) {
         FillEllipse(c, kC - 2, kC, 4, 4, p.Light());
         Barrel(c, kC + 2, kC, 14, true, false);
     }
@@ -426,7 +500,7 @@ bool WriteIconArchive(const std::filesystem::path& out, int archive,
 
 } // namespace
 
-art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode) {
+art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode, bool turretApart) {
     Canvas c(kIconSize, kIconSize);
     if (unitType < 1 || unitType >= zr::kOobUnitTypes) return c;
     const zr::OobUnitType& u = file.units[unitType];
@@ -441,7 +515,7 @@ art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode) 
         Bunker(c, p);
         break;
     case UnitLook::Boat:
-        Boat(c, u, p);
+        Boat(c, u, p, turretApart);
         break;
     case UnitLook::Cavalry:
         Horses(c, p, false);
@@ -474,31 +548,53 @@ art::Canvas DrawUnitIcon(const zr::OobFile& file, int unitType, int nationCode) 
         Carrier(c, file, u, p);
         break;
     case UnitLook::Armour:
-        Tank(c, file, u, p, UnitClassHasTurret[cls] != 0,
-             mobility == kMobWheeledArmour || mobility == kMobWheeled);
+        Tank(c, file, u, p, turretApart, mobility == kMobWheeledArmour || mobility == kMobWheeled);
         break;
     }
     Outline(c);
     return c;
 }
 
-bool GenerateUnitIcons(const std::vector<NationOob>& nations, const std::filesystem::path& out,
-                       std::string& error) {
+art::Canvas DrawTurretIcon(const zr::OobFile& file, int unitType, int nationCode) {
+    Canvas c(kIconSize, kIconSize);
+    if (unitType < 1 || unitType >= zr::kOobUnitTypes) return c;
+    Turret(c, file, file.units[unitType], PaintOf(nationCode));
+    return c;
+}
+
+bool GenerateUnitIcons(const std::vector<NationOob>& nations, const TurretTypes& turrets,
+                       const std::filesystem::path& out, std::string& error) {
     // Archive number -> its frames (frame 0 stays empty).
     std::map<int, std::vector<Canvas>> archives;
+    auto place = [&](int sprite, Canvas picture) {
+        auto& frames = archives[sprite / 100];
+        const int frame = sprite % 100 + 1;
+        while (int(frames.size()) <= frame)
+            frames.emplace_back(1, 1);
+        frames[std::size_t(frame)] = std::move(picture);
+    };
+    // Every icon slot names its own sprite and no turret, but the turreted
+    // types' slots, whose turrets lie kTurretArchiveStep archives on.
+    zr::IconSlotEntries table;
+    for (int slot = 0; slot < zr::kIconSlotCount; ++slot)
+        table[std::size_t(slot)] = {int16_t(slot), -1};
     for (const NationOob& n : nations)
         for (int t = 1; t < zr::kOobUnitTypes; ++t) {
             const zr::OobUnitType& u = n.file->units[t];
             if (u.unitClass == 0 && u.name[0] == 0) continue;
-            const int archive = u.icon / 100, frame = u.icon % 100 + 1;
-            auto& frames = archives[archive];
-            while (int(frames.size()) <= frame)
-                frames.emplace_back(1, 1);
-            frames[std::size_t(frame)] = DrawUnitIcon(*n.file, t, n.code);
+            const bool turret = turrets.count({n.code, t}) != 0;
+            place(u.icon, DrawUnitIcon(*n.file, t, n.code, turret));
+            if (!turret) continue;
+            const int sprite = u.icon + kTurretArchiveStep * 100;
+            place(sprite, DrawTurretIcon(*n.file, t, n.code));
+            table[u.icon][1] = int16_t(sprite);
         }
     for (const auto& [archive, canvases] : archives)
         if (!WriteIconArchive(out, archive, canvases, error)) return false;
-    return true;
+    if (zr::WriteIconSlotFile(out / "game data/graphics" / zr::kIconSlotFileName, table, error))
+        return true;
+    error = std::string(zr::kIconSlotFileName) + ": " + error;
+    return false;
 }
 
 namespace {

@@ -4,6 +4,8 @@
 
 #include "oobeditor/core/unitpictures.h"
 
+#include <filesystem>
+
 namespace rosterix {
 
 class GameTables : public GameIconTables {
@@ -11,5 +13,10 @@ class GameTables : public GameIconTables {
     int ClassKind(int unitClass) const override;
     std::array<int, 2> IconSlot(int slot) const override;
 };
+
+// Loads the game's icon slot table from the graphics folder (beside the icon
+// archives). Without a readable table no slot has a picture, so the hull and
+// turret previews stay hidden.
+void LoadGameIconSlots(const std::filesystem::path& graphicsDir);
 
 } // namespace rosterix

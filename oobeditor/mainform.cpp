@@ -167,6 +167,8 @@ TSDIAppForm::TSDIAppForm(const std::filesystem::path& installFolder, zr::FormDia
     : QMainWindow(parent), editor_(installFolder, *this), files_(files), prompts_(prompts) {
     setObjectName("TSDIAppForm");
     setWindowTitle("Rosterix for WinZrTevor : Initialising");
+    // The unit page's hull and turret previews read the game's own table.
+    LoadGameIconSlots(editor_.GraphicsDir);
     SetUpHints(editor_.settings, this);
     pickForm_ = new TPickForm(this);
     paster_ = new TPasterDlg(editor_, this);

@@ -1,13 +1,15 @@
 #include "data/uniticons.h"
 
+#include "common/iconslotfile.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "platform/gamefolder.h"
 
 namespace {
 
-// The icon table ships with the installation's unit art; until it is loaded
-// every icon number names its own sprite and no turret.
+// The icon table ships with the installation's unit art (start-up loads it);
+// until then every icon number names its own sprite and no turret.
 struct IconTableDefault {
     IconTableDefault() {
         for (int i = 0; i < kIconSlots; ++i) {
@@ -22,6 +24,22 @@ struct IconTableDefault {
 int16_t gIconSlotTable[kIconSlots][2];
 uint8_t gDesertLook = 0;
 static IconTableDefault gIconTableDefault;
+
+static_assert(kIconSlots == zr::kIconSlotCount);
+
+bool LoadIconSlotTable(const std::filesystem::path& file, std::string& error) {
+    zr::IconSlotEntries entries;
+    if (!zr::ReadIconSlotFile(file, entries, error)) return false;
+    for (int i = 0; i < kIconSlots; ++i) {
+        gIconSlotTable[i][0] = entries[std::size_t(i)][0];
+        gIconSlotTable[i][1] = entries[std::size_t(i)][1];
+    }
+    return true;
+}
+
+bool LoadInstalledIconSlotTable(std::string& error) {
+    return LoadIconSlotTable(GamePath(kIconSlotTablePath), error);
+}
 
 int SeasonIcon(int icon, int winterIcon, int desertIcon) {
     if (gScenario.season == 2 && gScenario.climate != 3) {

@@ -175,6 +175,12 @@ TEST(ScriptedRunner, StartUpFailuresLogTheirBoxAndTheirEnd) {
          "end 4 Shape file not loaded: vexopen.shp", noFrame},
         {"a main menu sheet claiming 45000 rows", "game data/graphics/vexopen.shp", 4, "",
          "end 4 Shape file not loaded: vexopen.shp", tooTall},
+        {"no icon slot table", "game data/graphics/iconslot.dat", 4, "",
+         "end 4 Icon slot table not loaded: game data/graphics/iconslot.dat: it does not exist"},
+        {"an icon slot table of 3 bytes", "game data/graphics/iconslot.dat", 4, "",
+         "end 4 Icon slot table not loaded: game data/graphics/iconslot.dat: it holds 3 bytes, "
+         "not 33536",
+         "abc"},
     };
     for (const Case& c : cases) {
         zrtest::TempDir dir;

@@ -110,7 +110,7 @@ TEST_F(UserCampaignDriver, SeedsPlayTheStarterCampaignAlongTheLinksOfTheirResult
     if (!std::filesystem::exists(dir_.path() / "campaigns" / "ucamp000.dat"))
         GTEST_SKIP() << "waits for the starter campaign in the installation";
     std::set<std::string> paths;
-    for (int seed : {2, 4, 5}) {
+    for (int seed : {1, 2, 4}) {
         const zrtest::BattleRun r =
             Run("--campaign user --slot 0 --check --seed " + std::to_string(seed));
         EXPECT_EQ(r.exitCode, 0) << r.errors << zrtest::FirstFindings(r.out);

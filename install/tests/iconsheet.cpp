@@ -1,6 +1,7 @@
 #include "install/tests/iconsheet.h"
 
 #include "common/gamepalette.h"
+#include "common/iconslotfile.h"
 #include "common/safefile.h"
 #include "common/shapefile.h"
 #include "install/artcanvas.h"
@@ -83,6 +84,10 @@ bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
         !LoadLettering(sourceDir, "zrfont1", titles, error) ||
         !LoadLettering(sourceDir, "zrfont4", labels, error))
         return false;
+    // Turreted types show their turret over the hull, facing as the hull.
+    zr::IconSlotEntries slots;
+    if (!zr::ReadIconSlotFile(gameDir / "game data/graphics" / zr::kIconSlotFileName, slots, error))
+        return false;
     std::vector<std::pair<std::string, std::vector<Icon>>> groups;
     std::map<int, std::vector<uint8_t>> archiveBytes;
     for (const auto& n : nations) {
@@ -112,6 +117,13 @@ bool MakeIconContactSheet(const std::filesystem::path& sourceDir,
                                      icon.picture.w};
             if (!shapes->DecodeFrame(s % 100 + 1, surface, header->left, header->top, error))
                 return false;
+            if (const int turret = slots[std::size_t(s)][1]; turret >= 0) {
+                auto top = InstalledIcon(gameDir, turret, archiveBytes, error);
+                if (!top) return false;
+                for (int y = 0; y < std::min(top->h, icon.picture.h); ++y)
+                    for (int x = 0; x < std::min(top->w, icon.picture.w); ++x)
+                        if (top->Get(x, y) != art::kClear) icon.picture.Set(x, y, top->Get(x, y));
+            }
             icons.push_back(std::move(icon));
         }
         groups.emplace_back(n.name, std::move(icons));

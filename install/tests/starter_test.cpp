@@ -320,6 +320,69 @@ TEST(StarterInstallation, EveryUnitTypesIconIsInTheArchives) {
     }
 }
 
+// The installed icon slot table gives every unit type its own hull picture,
+// and a turret picture of its own exactly to the types the turret source
+// names: real pictures, in the archives 100 above the hulls', and a
+// Sherman's turret unlike a Panther's. Turretless types have none (-1).
+TEST(StarterInstallation, TurretedTypesAndOnlyTheyHaveATurretPicture) {
+    int16_t saved[kIconSlots][2];
+    std::memcpy(saved, gIconSlotTable, sizeof saved);
+    std::string error;
+    ASSERT_TRUE(LoadIconSlotTable(zrtest::GameDir() / kIconSlotTablePath, error)) << error;
+    std::vector<starter::BuiltOob> built;
+    for (const auto& n : Nations())
+        built.push_back({n.code, InstalledOob(n.code)});
+    starter::TurretTypes turrets;
+    ASSERT_TRUE(starter::ReadTurretTypes(InstallSources(), built, turrets, error)) << error;
+    std::map<int, std::set<std::string>> withTurret; // by class
+    int turreted = 0;
+    for (const auto& b : built)
+        for (int t : starter::UnitTypesInUse(*b.file)) {
+            const zr::OobUnitType& u = b.file->units[t];
+            const std::string name = StarterName(u.name);
+            SCOPED_TRACE(std::to_string(b.code) + " " + name);
+            EXPECT_EQ(gIconSlotTable[u.icon][0], u.icon);
+            const int turret = gIconSlotTable[u.icon][1];
+            if (!turrets.count({b.code, t})) {
+                EXPECT_EQ(turret, -1);
+                continue;
+            }
+            ++turreted;
+            withTurret[u.unitClass].insert(name);
+            EXPECT_TRUE(UnitClassHasTurret[u.unitClass]);
+            ASSERT_EQ(turret, u.icon + 10000);
+            ExpectIconPicture(turret / 100, turret % 100 + 1, 8, 6);
+        }
+    std::memcpy(gIconSlotTable, saved, sizeof saved);
+    // Every tank of a tank class has one; assault guns and tank destroyers
+    // with a fixed gun, carriers and half-tracks have none.
+    EXPECT_TRUE(withTurret[13].count("M4 Sherman") && withTurret[13].count("Panther A"));
+    EXPECT_TRUE(withTurret[19].count("M10 Wolverine"));
+    EXPECT_FALSE(withTurret[19].count("Jagdpanther") || withTurret[19].count("Hetzer"));
+    EXPECT_TRUE(withTurret[24].empty() && withTurret[32].empty());
+    EXPECT_GT(turreted, 300);
+    std::printf("%d unit types have a turret picture\n", turreted);
+
+    std::map<int, std::vector<uint8_t>> archives;
+    auto turretOf = [&](int code, const char* name) {
+        for (const auto& b : built)
+            for (int t : starter::UnitTypesInUse(*b.file))
+                if (b.code == code && StarterName(b.file->units[t].name) == name) {
+                    auto picture = InstalledIcon(zrtest::GameDir(), b.file->units[t].icon + 10000,
+                                                 archives, error);
+                    EXPECT_TRUE(picture) << error;
+                    // Its outline, whatever the paint.
+                    std::vector<uint8_t> shape;
+                    for (uint8_t p : picture ? picture->px : std::vector<uint8_t>{})
+                        shape.push_back(p != art::kClear);
+                    return shape;
+                }
+        ADD_FAILURE() << name;
+        return std::vector<uint8_t>{};
+    };
+    EXPECT_NE(turretOf(12, "M4 Sherman"), turretOf(16, "Panther A"));
+}
+
 // Whatever figure set a side draws with and however many men are left, the
 // pictures the strength rules give a squad, a team, mounted troops and a
 // gun's crew are in the installed archives.

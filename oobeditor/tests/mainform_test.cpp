@@ -109,6 +109,7 @@ class RosterixFormsTest : public QObject {
     void IconUpDownsStepWithinTheirRange();
     void FootUnitSeasonIconsFollowTheMainIcon();
     void F5AndTheMenuDumpTheIconsShown();
+    void ATurretedTypeShowsItsTurretOverItsHull();
     void InfoPageCommitsWithTheCommitButton();
     void WeaponPageEditsAreBold();
     void WeaponClassLabelWaitsForAShowOrAPick();
@@ -776,6 +777,36 @@ void RosterixFormsTest::F5AndTheMenuDumpTheIconsShown() {
     item->trigger();
     QVERIFY(std::filesystem::exists(oobs / "hullimage.bmp"));
     QVERIFY(w.prompts.errors.empty());
+}
+
+// The unit page previews a turreted type's hull and, over it, its turret
+// from the installation's icon slot table; a type with a fixed gun shows
+// its hull alone. F5 then writes the turret picture too.
+void RosterixFormsTest::ATurretedTypeShowsItsTurretOverItsHull() {
+    WindowOnStarterCopy w;
+    w.Open("zrob16 - Germany");
+    auto named = [&](const char* wanted) {
+        return FirstNamedUnit(w.form.Editor().store.Record(), [&](const OobUnit& u) {
+            return std::string(u.name, strnlen(u.name, sizeof u.name)) == wanted;
+        });
+    };
+    auto* hull = w.form.findChild<QLabel*>("HullImage");
+    auto* turret = w.form.findChild<QLabel*>("TurretImage");
+    const struct {
+        const char* name;
+        bool turret;
+    } cases[] = {{"Panther A", true}, {"Jagdpanther", false}};
+    for (const auto& c : cases) {
+        const int unit = named(c.name);
+        QVERIFY2(unit > 0, c.name);
+        w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(unit - 1);
+        QVERIFY2(!hull->isHidden() && !hull->pixmap().isNull(), c.name);
+        QVERIFY2(turret->isHidden() != c.turret, c.name);
+        if (c.turret) QVERIFY2(!turret->pixmap().isNull(), c.name);
+    }
+    w.form.findChild<QListWidget*>("UnitListBox")->setCurrentRow(named("Panther A") - 1);
+    QTest::keyClick(&w.form, Qt::Key_F5);
+    QVERIFY(std::filesystem::exists(w.form.Editor().OobDir / "TurretImage.bmp"));
 }
 
 // The Info page keeps the buttons of the page before: its comment commits

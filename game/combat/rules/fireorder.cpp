@@ -36,8 +36,10 @@ uint8_t Category(int unit) {
     return ClassCategoryOf(gUnit[unit].unitClass);
 }
 
+// A fortification turns only when its picture has a turret (a second
+// sprite; -1 is none).
 bool CanTurn(int unit) {
-    return gUnit[unit].unitClass != kFortificationClass || gLoc[unit].sprite[1] != 0;
+    return gUnit[unit].unitClass != kFortificationClass || gLoc[unit].sprite[1] != -1;
 }
 
 bool HullTurns(int unit) {

@@ -57,6 +57,25 @@ TEST_F(FireOrderTest, AShotAtASeenEnemyFiresAndReportsItsEffect) {
     EXPECT_FALSE(r.firerLost);
 }
 
+// A fortification turns to the enemy it is ordered to fire at only when its
+// picture has a turret: a turretless one (second sprite -1) keeps its
+// facings, which decide the armour face a hit strikes.
+TEST_F(FireOrderTest, AFortificationTurnsToFireOnlyWithATurretSprite) {
+    for (const int turret : {-1, 4321}) {
+        TearDown();
+        SetUp();
+        gUnit[d.squad].unitClass = 0;
+        gLoc[d.squad].sprite[1] = int16_t(turret);
+        gUnit[d.squad].turretFacing = gUnit[d.squad].hullFacing = 180;
+        gLoc[d.squad].dir[0] = gLoc[d.squad].dir[1] = 3;
+        FireOrder(d.squad, d.enemy);
+        const bool turns = turret != -1;
+        EXPECT_EQ(gUnit[d.squad].turretFacing, turns ? BearingBetweenHexes(10, 10, 13, 10) : 180)
+            << turret;
+        EXPECT_EQ(gLoc[d.squad].dir[1], turns ? 0 : 3) << turret;
+    }
+}
+
 // A shot the rules refuse fires nothing and leaves the squad's target, its
 // rounds and the enemy as they were, and says why.
 TEST_F(FireOrderTest, ARefusedShotSaysWhyAndChangesNothing) {

@@ -19,8 +19,9 @@ constexpr int kFortificationClass = 0;
 void TurnToFace(int unit, int x, int y, bool enemy) {
     UnitRecord& u = gUnit[unit];
     ObjectLocation& at = gLoc[unit];
-    // A fortification turns only when its picture has a turret.
-    if (u.unitClass != kFortificationClass || at.sprite[1] != 0) {
+    // A fortification turns only when its picture has a turret (a second
+    // sprite; -1 is none).
+    if (u.unitClass != kFortificationClass || at.sprite[1] != -1) {
         const uint8_t category = ClassCategoryOf(u.unitClass);
         const bool hullTurns = u.speed > 0 || category == kCatGun;
         const int d = DirectionToHex(at.x, at.y, x, y);

@@ -292,13 +292,18 @@ TEST_F(OrdersPhaseTest, AClickOnAnEnemyFiresAtIt) {
 }
 
 // A right click turns the current unit to face the hex. A fixed defence
-// (a pillbox of class 0 with a turret, no speed) keeps its picture's hull
-// direction when it faces an empty hex, but turns it towards an enemy.
-TEST_F(OrdersPhaseTest, ARightClickTurnsAPillboxsHullOnlyTowardsAnEnemy) {
+// (a pillbox of class 0, no speed) with a turret in its picture keeps its
+// hull direction when it faces an empty hex, but turns it towards an enemy;
+// one without a turret (second sprite -1) turns neither.
+TEST_F(OrdersPhaseTest, ARightClickTurnsAPillboxOnlyWithATurret) {
     struct Case {
         bool enemy;
-        bool hullTurns;
-    } cases[] = {{false, false}, {true, true}};
+        int16_t turretSprite;
+        bool hullTurns, turretTurns;
+    } cases[] = {{false, 4321, false, true},
+                 {true, 4321, true, true},
+                 {false, -1, false, false},
+                 {true, -1, false, false}};
     for (const Case& c : cases) {
         int towards = 0, before = 0;
         Play(
@@ -315,16 +320,18 @@ TEST_F(OrdersPhaseTest, ARightClickTurnsAPillboxsHullOnlyTowardsAnEnemy) {
             [&](OrdersBattle& b) {
                 gUnit[b.tank].unitClass = 0;
                 gUnit[b.tank].speed = 0;
-                ASSERT_NE(gLoc[b.tank].sprite[1], 0);
+                gLoc[b.tank].sprite[1] = c.turretSprite;
                 const int tx = c.enemy ? gLoc[b.enemy].x : b.tankX;
                 const int ty = c.enemy ? gLoc[b.enemy].y : b.tankY - 2;
                 towards = DirectionToHex(b.tankX, b.tankY, tx, ty);
                 before = (towards + 3) % 6;
-                gLoc[b.tank].dir[0] = int16_t(before);
+                gLoc[b.tank].dir[0] = gLoc[b.tank].dir[1] = int16_t(before);
             });
-        EXPECT_EQ(gHqMenuUnit, b_.tank) << c.enemy;
-        EXPECT_EQ(gLoc[b_.tank].dir[0], c.hullTurns ? towards : before) << c.enemy;
-        EXPECT_EQ(gLoc[b_.tank].dir[1], towards) << c.enemy;
+        const std::string name = std::string(c.enemy ? "enemy" : "empty hex") + " turret " +
+                                 std::to_string(c.turretSprite);
+        EXPECT_EQ(gHqMenuUnit, b_.tank) << name;
+        EXPECT_EQ(gLoc[b_.tank].dir[0], c.hullTurns ? towards : before) << name;
+        EXPECT_EQ(gLoc[b_.tank].dir[1], c.turretTurns ? towards : before) << name;
         TearDown();
     }
 }

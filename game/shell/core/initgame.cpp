@@ -14,6 +14,7 @@
 #include "data/playercontrol.h"
 #include "data/preferences.h"
 #include "data/scenario.h"
+#include "data/uniticons.h"
 #include "data/usercampaign.h"
 #include "platform/entry.h"
 #include "platform/gamefolder.h"
@@ -31,6 +32,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <string>
 
 int32_t PreferredMapWidth() {
     const int16_t w = gPref[kPrefMapWidth];
@@ -91,6 +93,14 @@ void InitGame() {
     // Fonts, sprite archives, palette, preferences (read and written back),
     // leader names and rank titles; a failure ends the process.
     LoadStartupResources();
+    // The hull and turret sprites of every icon slot, which units are drawn
+    // with and which the rules read for a turret; the game cannot place a
+    // unit without them.
+    std::string iconTableError;
+    if (!LoadInstalledIconSlotTable(iconTableError))
+        FatalExit(4, (std::string("Icon slot table not loaded: ") + kIconSlotTablePath + ": " +
+                      iconTableError + "\n")
+                         .c_str());
     LoadFileKeySettings();
     StartPaletteCycleTimer();
     SalApplySetting();

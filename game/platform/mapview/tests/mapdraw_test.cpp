@@ -4,8 +4,10 @@
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
+#include "data/oobcache.h"
 #include "data/preferences.h"
 #include "data/tilelayers.h"
+#include "data/uniticons.h"
 #include "data/unitrecord.h"
 #include "install/artcanvas.h"
 #include "platform/adh.h"
@@ -592,6 +594,40 @@ TEST_F(MapDrawing, UnitsFacingWestAreMirroredAndOthersTurned) {
     EXPECT_GT(south.below, 10);
     EXPECT_EQ(south.above, 0);
     EXPECT_GT(north.above, 10);
+}
+
+// A Sherman of the starter installation, its hull facing east and its
+// turret turned to the south-west: the map draws the hull from the icon
+// slot table's first sprite at the hull's facing and the turret over it from
+// the second at the turret's.
+TEST_F(MapDrawing, ATurretTurnedAwayFromItsHullIsDrawnAtItsOwnFacing) {
+    int16_t saved[kIconSlots][2];
+    std::memcpy(saved, gIconSlotTable, sizeof saved);
+    std::string error;
+    ASSERT_TRUE(LoadInstalledIconSlotTable(error)) << error;
+    ASSERT_TRUE(LoadNationOob(12));
+    int icon = -1;
+    for (int row = 1; row < zr::kOobUnitTypes && icon < 0; ++row) {
+        const zr::OobUnitType u = zr::ReadOobUnitType(gOobImage, row);
+        if (std::string(u.name, strnlen(u.name, sizeof u.name)) == "M4 Sherman") icon = u.icon;
+    }
+    ASSERT_GE(icon, 0);
+    ASSERT_NE(gIconSlotTable[icon][1], -1);
+    const int tank = 3; // of side 0, alone at (15, 11)
+    gLoc[tank].sprite[0] = gIconSlotTable[icon][0];
+    gLoc[tank].sprite[1] = gIconSlotTable[icon][1];
+    gUnit[tank].hullFacing = 0;
+    gUnit[tank].turretFacing = 135;
+    std::memcpy(gIconSlotTable, saved, sizeof saved);
+    SetZoom(5);
+    CentreMapOn(15, 11, 1, 0);
+    int sx, sy, px, py;
+    HexToScreen(15 - gViewOriginX, 11 - gViewOriginY, &sx, &sy);
+    StackPoint(sx, sy, gLoc[tank].stackIndex, gLoc[tank].stackSize, &px, &py);
+    const PaneRect& pane = gPaneRect[0];
+    zrtest::ExpectGolden(zrtest::BackBufferPicture(pane.x0 + px - 48, pane.y0 + py - 48,
+                                                   pane.x0 + px + 48, pane.y0 + py + 48),
+                         "map_turret_turned.png");
 }
 
 // The view switched to the other side, and back, draws again only the
