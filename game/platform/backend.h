@@ -18,9 +18,11 @@
 
 namespace zr {
 
-enum class MessageBoxKind { Ok, OkCancel, YesNo };
+// SaveDiscardCancel asks before work not saved is dropped: Enter picks Save,
+// Esc Cancel; only Discard drops the work.
+enum class MessageBoxKind { Ok, OkCancel, YesNo, SaveDiscardCancel };
 enum class MessageBoxIcon { None, Information, Warning, Error, Question };
-enum class MessageBoxResult { Ok, Cancel, Yes, No };
+enum class MessageBoxResult { Ok, Cancel, Yes, No, Save, Discard };
 
 enum class CursorKind { Arrow = 0, Gunsight = 1, Hourglass = 2 };
 

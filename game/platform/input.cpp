@@ -25,6 +25,7 @@ struct QueuedKey {
     int16_t key;
     bool arrow;
     uint32_t order; // when it was pressed, counted with the clicks
+    bool typed;     // a character, not the key-down of a key that types none
 };
 // More keys than any prompt holds; a key typed beyond them is dropped, as a
 // full keyboard buffer drops it.
@@ -39,6 +40,10 @@ bool gCharMayFollow = false;
 uint32_t gInputOrder = 0;
 // The number of the key in gLastKey, and of the last click.
 uint32_t gSlotOrder = 0;
+// The key put in gLastKey when it came from a key that types no character
+// (an arrow, Home, Delete, F1 ...), else 0: its code may fall among the
+// characters ('%' is the left arrow's), yet it types none.
+int16_t gSlotEditingKey = 0;
 uint32_t gClickOrder = 0;
 // The newest key or click a screen took: what opens a prompt or question
 // was opened by it, and a key typed before it was not meant for the prompt.
@@ -65,6 +70,7 @@ bool TypesACharacter(uintptr_t vk) {
 
 void PutInSlot(QueuedKey k) {
     gLastKey = k.key;
+    gSlotEditingKey = k.typed ? 0 : k.key;
     gSlotOrder = k.order;
     gSlotSeen = false;
     gSlotServes = 0;
@@ -78,12 +84,17 @@ void RecordKey(int16_t key, bool isChar, bool arrow, bool charFollows) {
         if (!gKeyQueue.empty()) {
             gKeyQueue.back().key = key;
             gKeyQueue.back().arrow = false;
-        } else
+            gKeyQueue.back().typed = true;
+        } else {
             gLastKey = key;
+            gSlotEditingKey = 0;
+        }
         return;
     }
     gCharMayFollow = charFollows;
-    const QueuedKey k{key, arrow, ++gInputOrder};
+    // A key-down that types a character counts as typed: its character
+    // follows and takes its place.
+    const QueuedKey k{key, arrow, ++gInputOrder, isChar || charFollows};
     if (!gSlotFilledThisServe && gKeyQueue.empty() && SlotMayGiveWay())
         PutInSlot(k);
     else if (gKeyQueue.size() < kKeyQueueLimit)
@@ -117,6 +128,14 @@ void AdvanceKeyQueue() {
     if (gLastKey != 0) ++gSlotServes;
     if (gKeyQueue.empty() || !SlotMayGiveWay()) return;
     SlotTheOldestKey();
+}
+
+bool LastKeyIsEditingKey() {
+    return gLastKey != 0 && gLastKey == gSlotEditingKey;
+}
+
+int16_t TypedLastKey() {
+    return LastKeyIsEditingKey() ? 0 : gLastKey;
 }
 
 bool KeyQueueIdle() {
@@ -185,6 +204,7 @@ void ResetInputState() {
     gSlotFilledThisServe = false;
     gCharMayFollow = false;
     gInputOrder = gSlotOrder = gClickOrder = gTakenOrder = 0;
+    gSlotEditingKey = 0;
     gKeyHolds = 0;
     gSlotSeen = false;
     gSlotServes = 0;

@@ -46,6 +46,13 @@ void ResetInputState();
 // if any, takes gLastKey's place, once the key there was offered to a
 // screen (NoteKeySeen) or has waited a while, and not while keys are held.
 void AdvanceKeyQueue();
+// Whether the key in gLastKey came from a key that types no character (an
+// arrow, Home, End, Delete, a function key ...): its code is a key code, not
+// a character, even where it equals one. A key set in gLastKey by the game
+// itself counts as typed.
+bool LastKeyIsEditingKey();
+// gLastKey when it is a typed character, else 0.
+int16_t TypedLastKey();
 // True when a serve's AdvanceKeyQueue would change nothing: no key waits in
 // the queue and none is in gLastKey.
 bool KeyQueueIdle();

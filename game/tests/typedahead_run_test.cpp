@@ -97,3 +97,118 @@ TEST(TypedAhead, EveryPromptStoresEveryKeyTypedWithTheInputThatOpensIt) {
         }
     }
 }
+
+// MAP EDIT walked through by a player who opens each prompt with its key
+// and types the value at once: the value arrives as typed, never with the
+// key that opened the prompt (a ',' before the region 62 made it region 0).
+// Arrow and editing keys pressed in a prompt type nothing: their key codes
+// are no characters (the left arrow's is '%', Home's '$', End's '#').
+TEST(TypedAhead, MapEditPromptsOpenedByTheirKeysTakeTheValueAsTyped) {
+    const std::string open =
+        zrtest::Steps({"press EDITOR", "press EDIT", "await #300", "key n", "await #313"});
+    const std::string pause = zrtest::Pause(12);
+    const std::string leave =
+        zrtest::Steps({"key Esc", "await EXIT", "press EXIT", "await SCENARIOS", "quit"});
+    struct Case {
+        const char* prompt;
+        std::string typed; // after the key that opens the prompt
+        const char* shown;
+        const char* absent;
+    };
+    const Case cases[] = {
+        // The region's number and 'n' to the question to keep the map.
+        {",", "ahead type 62\nahead key Enter\nahead key n\n", "location ID #62 ",
+         "location ID #0 "},
+        {"*", "ahead type 7\nahead key Enter\n", "Set hex height >  7\n", "Set hex height >  *"},
+        {"<", "ahead type 3\nahead key Enter\n", "Set Obstacle height >  3\n",
+         "Set Obstacle height >  <"},
+        {">", "ahead type 4\nahead key Enter\n", "Set Density of terrain >  4\n",
+         "Set Density of terrain >  >"},
+        // Left, Home, End, Delete, Up, Down and PageUp between the digits.
+        {"*",
+         "ahead key Left\nahead type 1\nahead key Home\nahead key End\nahead key Delete\n"
+         "ahead type 2\nahead key Up\nahead key Down\nahead key PageUp\nahead key Enter\n",
+         "Set hex height >  12\n", "Set hex height >  %"},
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        const std::string script =
+            open + zrtest::Pause(3) + "key " + c.prompt + "\n" + c.typed + pause + leave;
+        const zrtest::RunResult run = zrtest::RunScripted(dir, script, "--seed 3");
+        const std::string shown = zrtest::Shown(run.log);
+        const std::string tail = run.log.substr(run.log.size() > 3000 ? run.log.size() - 3000 : 0);
+        EXPECT_EQ(run.exitCode, 0) << c.prompt << "\n" << run.errors << tail;
+        EXPECT_NE(shown.find(c.shown), std::string::npos) << c.prompt << c.typed << "\n" << tail;
+        EXPECT_EQ(shown.find(c.absent), std::string::npos) << c.prompt << c.typed << "\n" << tail;
+    }
+}
+
+// MAP EDIT's "Do you want to generate a new random map?" after a region:
+// only a yes generates (the location line is shown again for the new map);
+// Esc, Enter, a click or a 'n' keep the map in hand, which has no undo.
+TEST(TypedAhead, OnlyAYesGeneratesANewMapForTheRegion) {
+    const std::string open =
+        zrtest::Steps({"press EDITOR", "press EDIT", "await #300", "key n", "await #313"});
+    // The window closed at the end: a click may leave a tool picked.
+    const std::string leave = zrtest::Steps({"quit"});
+    struct Case {
+        const char* answer;
+        std::size_t locationLines; // 1: the region only, 2: and a new map
+    };
+    const Case cases[] = {
+        {"key y", 2}, {"key n", 1}, {"key Esc", 1}, {"key Enter", 1}, {"click 320 470", 1}};
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        const std::string script = open + zrtest::Pause(3) +
+                                   "press #313\nahead type 62\nahead key Enter\n" +
+                                   zrtest::Pause(6) + c.answer + "\n" + zrtest::Pause(12) + leave;
+        const zrtest::RunResult run = zrtest::RunScripted(dir, script, "--seed 3");
+        const std::string shown = zrtest::Shown(run.log);
+        std::size_t lines = 0;
+        for (std::size_t at = 0; (at = shown.find("location ID #62 ", at)) != std::string::npos;
+             ++at)
+            ++lines;
+        EXPECT_EQ(run.exitCode, 0) << c.answer << "\n" << run.errors;
+        EXPECT_EQ(lines, c.locationLines) << c.answer;
+    }
+}
+
+// MAP EDIT's new map of the same region (=) over a map changed since the
+// screen opened asks on the message line first: C (or any key but S and D)
+// keeps the map, D discards the changes. A map not changed is replaced
+// without a question.
+TEST(TypedAhead, ANewMapAsksFirstWhenTheMapInHandHasChangesNotSaved) {
+    const std::string open =
+        zrtest::Steps({"press EDITOR", "press EDIT", "await #300", "key n", "await #313"});
+    const std::string leave =
+        zrtest::Steps({"key Esc", "await EXIT", "press EXIT", "await SCENARIOS", "quit"});
+    // A level 2 hill painted at the cursor hex.
+    const std::string paint = zrtest::Steps({"key 2", "key Enter"});
+    const char* const question =
+        "The map has changes that are not saved: Save, Discard or Cancel? S/D/C";
+    struct Case {
+        const char* name;
+        std::string steps;
+        bool asked;
+        std::size_t newMaps;
+    };
+    const Case cases[] = {
+        {"unchanged", zrtest::Steps({"key ="}), false, 1},
+        {"changed, c", paint + zrtest::Steps({"key =", "key c"}), true, 0},
+        {"changed, Esc", paint + zrtest::Steps({"key =", "key Esc"}), true, 0},
+        {"changed, d", paint + zrtest::Steps({"key =", "key d"}), true, 1},
+    };
+    for (const Case& c : cases) {
+        zrtest::TempDir dir;
+        const zrtest::RunResult run =
+            zrtest::RunScripted(dir, open + c.steps + zrtest::Pause(12) + leave, "--seed 3");
+        const std::string shown = zrtest::Shown(run.log);
+        std::size_t maps = 0;
+        for (std::size_t at = 0;
+             (at = shown.find("using Zr Quill map location ID #", at)) != std::string::npos; ++at)
+            ++maps;
+        EXPECT_EQ(run.exitCode, 0) << c.name << "\n" << run.errors;
+        EXPECT_EQ(shown.find(question) != std::string::npos, c.asked) << c.name;
+        EXPECT_EQ(maps, c.newMaps) << c.name;
+    }
+}

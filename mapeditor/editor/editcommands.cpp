@@ -14,6 +14,7 @@
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
 #include "data/tilelayers.h"
+#include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editor/selectionzone.h"
 #include "mapeditor/editor/undoring.h"
 #include "mapgen/rules/buildings.h"
@@ -63,10 +64,11 @@ void ShowMessage(int colour, int16_t x, int16_t y, const char* text) {
     RefreshDisplay();
 }
 
-// Waits for a key or a click; the key in lower case (0 for a click), taken.
+// Waits for a key or a click; the key in lower case (0 for a click or a key
+// that types no character), taken.
 int ReadAnswerKey() {
     WaitForKeyOrClick();
-    const int key = std::tolower(static_cast<unsigned char>(gLastKey));
+    const int key = std::tolower(static_cast<unsigned char>(TypedLastKey()));
     gLastKey = 0;
     return key;
 }
@@ -76,8 +78,11 @@ int AskKey(int colour, int16_t x, int16_t y, const char* question) {
     return ReadAnswerKey();
 }
 
+// A loaded map replaces the one in hand: its unsaved work is saved or
+// dropped only as the user answers.
 void LoadMapForEditing() {
     StopPaletteCycling();
+    if (!MayDropMapInHand()) return;
     if (LoadMapScreen()) {
         MarkMiniMapDirty();
         gShowMapTexts = 1;
@@ -243,8 +248,7 @@ bool RunEditCommand(EditScreenState& s, int16_t id) {
     case 348:
         // The same region's map again; the deep-winter option comes back
         // from the record too.
-        RegenerateSameRegion(s.keep);
-        RetakeRecordedOptions(s.keep.options);
+        if (RegenerateSameRegion(s.keep)) RetakeRecordedOptions(s.keep.options);
         break;
     case 354:
         OpenMapGeneratorFromEdit(s.keep);
@@ -266,5 +270,8 @@ void RunEditKey(EditScreenState& s, int key) {
     // two region keys, which are this screen's buttons.
     static constexpr char kKeys[] = "#*<>.;_m|";
     if (key <= 0 || !std::strchr(kKeys, key)) return;
+    // Taken before its command runs: the key that opens a prompt is not
+    // typed into it, the keys typed after it are.
+    gLastKey = 0;
     if (HandleMapEditKey(key, s.keep)) s.redraw = true;
 }

@@ -195,6 +195,12 @@ bool ActOnId(EditorMenu& m, int16_t id) {
         RunEditScreen(m);
         break;
     case kLoadMapId:
+        // A loaded map replaces the one in hand: its unsaved work is saved
+        // or dropped only as the user answers.
+        if (!MayDropMapInHand()) {
+            m.redraw = true;
+            break;
+        }
         gUrbanisation = -1;
         if (LoadMapScreen()) {
             MarkMiniMapDirty();
@@ -240,11 +246,20 @@ bool ActOnId(EditorMenu& m, int16_t id) {
 
 bool MayDropMapInHand() {
     if (!MapChangedSinceStored()) return true;
-    return zr::Backend().ShowMessageBox(gGameHooks.toolTitle ? gGameHooks.toolTitle : "Terravell",
-                                        "The map has changes that are not saved.\n\nQuit "
-                                        "without saving them?",
-                                        zr::MessageBoxKind::YesNo,
-                                        zr::MessageBoxIcon::Question) == zr::MessageBoxResult::Yes;
+    // Save, Discard or Cancel, Save the default: Enter never drops the
+    // user's work (a Yes to quit without saving, focused, did).
+    switch (zr::Backend().ShowMessageBox(
+        gGameHooks.toolTitle ? gGameHooks.toolTitle : "Terravell",
+        "The map has changes that are not saved.\n\nSave them before going on?",
+        zr::MessageBoxKind::SaveDiscardCancel, zr::MessageBoxIcon::Question)) {
+    case zr::MessageBoxResult::Discard:
+        return true;
+    case zr::MessageBoxResult::Save:
+        SaveMapScreen();
+        return !MapChangedSinceStored();
+    default:
+        return false;
+    }
 }
 
 void RunEditorMainMenu() {

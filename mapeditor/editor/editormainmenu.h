@@ -20,5 +20,7 @@ enum EditorMenuId : int {
 void RunEditorMainMenu();
 // Whether the map in hand may go: true when it is the map last loaded or
 // saved (or the empty one the menu started with), else as the user answers
-// "Quit without saving them?". EXIT and the window's close button ask it.
+// Save (the save list; true once the map was saved), Discard (true) or
+// Cancel (false). EXIT, the window's close button, Load map and the edit
+// screen's new maps ask it.
 bool MayDropMapInHand();

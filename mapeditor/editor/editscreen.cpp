@@ -6,6 +6,7 @@
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "mapeditor/editor/editcommands.h"
+#include "mapeditor/editor/editormainmenu.h"
 #include "mapeditor/editor/editpalette.h"
 #include "mapeditor/editor/editscreenstate.h"
 #include "mapeditor/editor/selectionzone.h"
@@ -104,6 +105,7 @@ void OpenScreen(EditScreenState& s) {
     s.lastAutoSaveMs = zr::Backend().NowMs();
     TakeMapEditKeep(s.keep);
     s.keep.beforeMapChange = PushUndoSnapshot;
+    s.keep.mayReplaceMap = MayDropMapInHand;
     s.keep.promptDigits = 3;
     s.tools.beforeChange = PushUndoSnapshot;
     ResetSelectionZone();
@@ -221,7 +223,9 @@ void RunMapEditScreen() {
             gLastKey = 0;
         }
         if (id == -1 && !s.redraw) {
-            RunEditKey(s, std::tolower(static_cast<unsigned char>(gLastKey)));
+            // Home and End are no '$' and '#': a key that types no
+            // character runs no key command.
+            RunEditKey(s, std::tolower(static_cast<unsigned char>(TypedLastKey())));
             if (!s.redraw && ScrollAfterKey(kViewSide)) s.redraw = true;
         }
         if (!s.redraw && TakeMapClicks(s.tools, s.enterPressed, kViewSide)) s.redraw = true;

@@ -150,9 +150,18 @@ class QtBackend : public zr::PlatformBackend {
             box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         else if (kind == zr::MessageBoxKind::YesNo)
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        else
+        else if (kind == zr::MessageBoxKind::SaveDiscardCancel) {
+            // Enter saves and Esc cancels: only Discard itself drops work.
+            box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            box.setDefaultButton(QMessageBox::Save);
+            box.setEscapeButton(QMessageBox::Cancel);
+        } else
             box.setStandardButtons(QMessageBox::Ok);
         switch (box.exec()) {
+        case QMessageBox::Save:
+            return zr::MessageBoxResult::Save;
+        case QMessageBox::Discard:
+            return zr::MessageBoxResult::Discard;
         case QMessageBox::Cancel:
             return zr::MessageBoxResult::Cancel;
         case QMessageBox::Yes:

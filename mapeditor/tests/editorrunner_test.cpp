@@ -239,9 +239,9 @@ TEST(EditorRunner, ExitAndCloseAskOnlyForAMapNotSaved) {
         int questions;
     } cases[] = {
         {"never changed", "press Edit map\n" + pace + "press #26\npress EXIT\n", 0},
-        {"EXIT", changed + "press #26\nanswer No\npress EXIT\n" + pace + "press EXIT\n", 2},
-        {"close button", changed + "press #26\nanswer No\nquit\n" + pace + "press EXIT\n", 2},
-        {"close button in the edit screen", changed + "answer No\nquit\n" + pace + "quit\n", 2},
+        {"EXIT", changed + "press #26\nanswer Cancel\npress EXIT\n" + pace + "press EXIT\n", 2},
+        {"close button", changed + "press #26\nanswer Cancel\nquit\n" + pace + "press EXIT\n", 2},
+        {"close button in the edit screen", changed + "answer Cancel\nquit\n" + pace + "quit\n", 2},
         // Saved into row 007 of the list (button 9) under its offered name.
         {"saved",
          changed + "press #33\nawait NEXT\npress #9\nmove 300 300\nkey Enter\n" + pace +
@@ -262,6 +262,64 @@ TEST(EditorRunner, ExitAndCloseAskOnlyForAMapNotSaved) {
         EXPECT_EQ(asked, c.questions)
             << r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);
         EXPECT_NE(r.log.find("\nend 0 "), std::string::npos);
+    }
+}
+
+// A new or loaded map replaces the one in hand only as the user answers
+// when that one has changes not saved: Cancel keeps it (the new map's
+// location line does not come, the load list does not open), Discard
+// replaces it. Enter, the box's default, saves.
+TEST(EditorRunner, ANewOrLoadedMapAsksBeforeItReplacesAMapNotSaved) {
+    std::string pace;
+    for (int i = 0; i < 6; ++i)
+        pace += "move 300 200\nmove 301 200\n";
+    // A new map of the same region: the map in hand differs from the empty
+    // one the menu started with.
+    const std::string changed = "press Edit map\npress #348\n" + pace;
+    const std::string region = "press #347\nahead type 137\nahead key Enter\nahead key y\n";
+    struct Case {
+        const char* name;
+        std::string script;
+        int questions;
+        int newMaps;    // location lines of a new map of the same region
+        int regionMaps; // location lines of region 137: 1 chosen, 2 and generated
+        bool listOpened;
+    } cases[] = {
+        {"Rnd Map, Cancel", changed + "press #348\nanswer Cancel\n" + pace + "quit\n", 2, 1, 0,
+         false},
+        {"Rnd Map, Discard", changed + "press #348\nanswer Discard\n" + pace + "quit\n", 2, 2, 0,
+         false},
+        {"Map Loc, Cancel", changed + region + "answer Cancel\n" + pace + "quit\n", 2, 1, 1, false},
+        {"Map Loc, Discard", changed + region + "answer Discard\n" + pace + "quit\n", 2, 1, 2,
+         false},
+        {"Load Map, Cancel", changed + "press #338\nanswer Cancel\n" + pace + "quit\n", 2, 1, 0,
+         false},
+        {"Load Map, Discard",
+         changed + "press #338\nanswer Discard\nawait NEXT\nkey Esc\n" + pace + "quit\n", 2, 1, 0,
+         true},
+        {"Load map on the menu, Cancel",
+         changed + "press #26\n" + pace + "press Load map\nanswer Cancel\n" + pace + "quit\n", 2, 1,
+         0, false},
+    };
+    const std::string question =
+        "msgbox The Quill Foundry Map Editor: The map has changes that are not saved.";
+    auto count = [](const std::string& log, const std::string& what) {
+        int n = 0;
+        for (std::size_t at = log.find(what); at != std::string::npos; at = log.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        zrtest::TempDir dir;
+        const zrtest::EditorRun r = zrtest::RunEditor(dir, c.script);
+        const std::string tail = r.log.substr(r.log.size() > 3000 ? r.log.size() - 3000 : 0);
+        EXPECT_EQ(+r.exitCode, 0) << tail;
+        EXPECT_EQ(count(r.log, question), c.questions) << tail;
+        EXPECT_EQ(count(r.log, "using Zr Quill map location ID #"), c.newMaps + c.regionMaps)
+            << tail;
+        EXPECT_EQ(count(r.log, "location ID #137 "), c.regionMaps) << tail;
+        EXPECT_EQ(r.log.find(" NEXT\n") != std::string::npos, c.listOpened) << tail;
     }
 }
 

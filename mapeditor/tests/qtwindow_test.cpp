@@ -83,6 +83,7 @@ class TerravellWindowTest : public QObject {
     void TheEditScreenPaintsWithThreeTools();
     void TheFirstClickAfterAToolPaints();
     void ADamagedMapIsNamedInABoxThatWaits();
+    void TheQuestionAboutUnsavedWorkNeverDiscardsOnEnter();
 };
 
 void TerravellWindowTest::TheWidgetShowsTheBackBufferThroughThePalette() {
@@ -203,13 +204,13 @@ int RunEditorThrough(const std::vector<Step>& steps, std::size_t& taken) {
     return code;
 }
 
-// EXIT after the map changed asks first: the step answers Yes.
+// EXIT after the map changed asks first: the step answers Discard.
 Step QuitWithoutSaving() {
     return {[] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; },
             [] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 QVERIFY(box->text().startsWith("The map has changes that are not saved."));
-                box->button(QMessageBox::Yes)->click();
+                box->button(QMessageBox::Discard)->click();
             }};
 }
 
@@ -443,6 +444,29 @@ void TerravellWindowTest::ADamagedMapIsNamedInABoxThatWaits() {
     QCOMPARE(boxText, "Map failed to load !!!: " + file +
                           ": the file does not start with a game file header. The map in play "
                           "stays as it was.");
+}
+
+// The question before a map not saved is dropped: Enter, as the box is
+// shown, saves, Esc cancels; only a click on Discard drops the work.
+void TerravellWindowTest::TheQuestionAboutUnsavedWorkNeverDiscardsOnEnter() {
+    auto backend = terravell::MakeQtBackend();
+    QVERIFY(backend->OpenWindow("question", kW, kH));
+    const struct {
+        int key;
+        zr::MessageBoxResult answer;
+    } cases[] = {{Qt::Key_Return, zr::MessageBoxResult::Save},
+                 {Qt::Key_Enter, zr::MessageBoxResult::Save},
+                 {Qt::Key_Escape, zr::MessageBoxResult::Cancel}};
+    for (const auto& c : cases) {
+        QTimer::singleShot(100, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (box) QTest::keyClick(box, Qt::Key(c.key));
+        });
+        const zr::MessageBoxResult answer = backend->ShowMessageBox(
+            "Terravell", "The map has changes that are not saved.",
+            zr::MessageBoxKind::SaveDiscardCancel, zr::MessageBoxIcon::Question);
+        QCOMPARE(int(answer), int(c.answer));
+    }
 }
 
 QTEST_MAIN(TerravellWindowTest)

@@ -130,10 +130,12 @@ void DrawReport(const uint32_t standard[2]) {
     PrintAt(199, 95, "       Player 1 Losses       Player 2 Losses");
     SetTextInk(13);
     PrintAt(199, 105, "       Battle : total        Battle : total");
-    // Every band first: a row's letters reach below its band, and the next
-    // band drawn after them would cut off their tails.
+    // Every band first, each under the whole of its row's letters: their
+    // bodies from 2 below the row's y, the tails of g, p and y down to 10
+    // below. A band from 1 above to 9 below left the tails on the next
+    // row's band (text leaving its place).
     for (const LossRow& row : kLossRows)
-        FillPageRect(kBandLeft, int16_t(row.y - 1), kBandRight, int16_t(row.y + 9), row.band);
+        FillPageRect(kBandLeft, int16_t(row.y + 1), kBandRight, int16_t(row.y + 11), row.band);
     for (const LossRow& row : kLossRows)
         PrintLossRow(row);
     SetTextInk(11);
@@ -152,7 +154,9 @@ void DrawReport(const uint32_t standard[2]) {
         AddShapeButton(&gMenu, b.id, b.x, kButtonRow, gButtonSheet, kButtonFrame, "%s", b.caption);
         SetButtonHelp(b.id, "%s", b.help);
     }
-    UpdateStatusLine(15, 1);
+    // The report has no map: the line shows help texts only, never the hex
+    // line of a map a sub-screen showed (a text left out of its place).
+    UpdateStatusLine(15, 0);
     PresentBackBuffer();
 }
 
@@ -196,7 +200,7 @@ void RunReport(const uint32_t standard[2]) {
             RunMapReviewScreen();
             DrawReport(standard);
         }
-        UpdateStatusLine(15, 1);
+        UpdateStatusLine(15, 0);
         RefreshDisplay();
         return true;
     });

@@ -100,15 +100,16 @@ void DrawNationGrid(const SetupScreen& s) {
 }
 
 void DrawPlayers(const SetupScreen& s) {
-    // Player 1's label starts a little right of the panel's frame and player
-    // 2's a little right of its flag, so that the two keep a space between
-    // them; player 3's label and flag sit a little higher, so that the flag
-    // ends above the frame at the display's foot; player 4's sit a little
-    // lower, in the strip below the panel, the label clear of the strip's
-    // upper frame.
+    // Player 1's label starts a little right of the panel's frame; players
+    // 2 to 4 stand in a column further right, so that "PLAYER 1" and
+    // "PLAYER 2" keep more than a word's space between them and do not read
+    // as one line (text overlapping its neighbour); player 3's label and
+    // flag sit a little higher, so that the flag ends above the frame at the
+    // display's foot; player 4's sit a little lower, in the strip below the
+    // panel, the label clear of the strip's upper frame.
     static constexpr struct {
         int16_t labelX, x, labelY;
-    } kPlaces[4] = {{41, 40, 310}, {95, 90, 310}, {90, 90, 346}, {90, 90, 398}};
+    } kPlaces[4] = {{41, 40, 310}, {102, 102, 310}, {102, 102, 346}, {102, 102, 398}};
     for (int p = 0; p < s.kind.players; ++p) {
         char label[24];
         std::snprintf(label, sizeof label, "PLAYER %d", p + 1);
@@ -130,13 +131,16 @@ void DrawCommands(const SetupScreen& s) {
     const bool defaultMap = s.v.location == kDefaultMapLocation;
     const char* place =
         defaultMap ? "Default Map" : RegionNameOf(kFirstMapTypeRegion + s.v.location);
+    // The first three close up a little so that EXIT ends above the panel's
+    // lower frame: at 380 it lay across the panel and the strip below
+    // (text leaving its place).
     struct Command {
         int16_t id, y;
         const char* caption;
         const char* help;
-    } commands[4] = {{kSetupLocationId, 310, defaultMap ? "DEFAULT MAP" : place, nullptr},
-                     {kPreferencesId, 345, "PREFERENCES", "Go to the Preference Menu"},
-                     {kExitId, 380, "EXIT", "Cancel this campaign"},
+    } commands[4] = {{kSetupLocationId, 306, defaultMap ? "DEFAULT MAP" : place, nullptr},
+                     {kPreferencesId, 333, "PREFERENCES", "Go to the Preference Menu"},
+                     {kExitId, 360, "EXIT", "Cancel this campaign"},
                      {kContinueId, 415, "CONTINUE", "Start this campaign"}};
     SetCurrentFont(gFontButton);
     for (const Command& c : commands) {

@@ -68,9 +68,13 @@ void DrawCommands() {
     } kCommands[] = {{kSetupPreferencesId, 118, "PREFERENCES", "Go to the Preference Menu"},
                      {kSetupExitId, 256, "EXIT", "Cancel this campaign"},
                      {kContinueId, 394, "CONTINUE", "Start this campaign"}};
+    // In the strip below the panel: at the row of 382 the buttons and their
+    // captions lay across the panel's lower frame (text leaving its place).
+    constexpr int16_t kCommandsY = 409;
     SetCurrentFont(gFontButton);
     for (const auto& c : kCommands) {
-        AddShapeButton(&gMenu, c.id, c.x, 382, gButtonSheet, kSetupCommandFrame, "%s", c.caption);
+        AddShapeButton(&gMenu, c.id, c.x, kCommandsY, gButtonSheet, kSetupCommandFrame, "%s",
+                       c.caption);
         SetButtonCallback(&gMenu, c.id, SetCaptionColours4);
         SetButtonHelp(c.id, "%s", c.help);
     }

@@ -89,8 +89,19 @@ TEST_F(BattleReportTest, ShowsBothForcesLossesAndScores) {
          at = log.find("BATTLE REPORT", at + 1))
         ++reports;
     EXPECT_EQ(reports, 4u);
+    // Back from the map, the report's top line shows no hex of the map.
+    const std::string afterMap = log.substr(log.rfind("BATTLE REPORT"));
+    EXPECT_EQ(afterMap.find(" Hex "), std::string::npos) << afterMap;
     auto image = zr::ReadPng(shot);
     ASSERT_TRUE(image.has_value());
+    // Each row of losses stands wholly on its band: the band at the band's
+    // left end runs from the tops of the row's letters (2 below its y) to
+    // the tails of its g, p and y (10 below).
+    for (int rowY = 120; rowY <= 180; rowY += 10) {
+        auto at = [&](int y) { return image->pixels[std::size_t(y) * image->width + 63]; };
+        for (int y = rowY + 2; y <= rowY + 10; ++y)
+            EXPECT_EQ(+at(y), +at(rowY + 5)) << "row " << rowY << ", line " << y;
+    }
     zrtest::ExpectGoldenPicture(*image, zrtest::SourceDir() /
                                             "game/campaign/tests/golden/battle_report.png");
 }

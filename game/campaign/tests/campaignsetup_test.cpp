@@ -229,3 +229,44 @@ TEST_F(CampaignSetup, TheValuesKeepInsideTheDisplay) {
         EXPECT_EQ(zrtest::BreaksInLine(*image, kFrameTop, kFrameBottom, kFrom, kTo), "");
     }
 }
+
+// The commands keep to the display or to the strip below it: none lies
+// across the two frames between them (EXIT did). "PLAYER 1" and "PLAYER 2"
+// stand further apart than the words inside them, so that they do not read
+// as one line.
+TEST_F(CampaignSetup, TheCommandsAndPlayerLabelsKeepTheirPlaces) {
+    constexpr int kDisplayFrameTop = 383, kDisplayFrameBottom = 389;
+    constexpr int kStripFrameTop = 394, kStripFrameBottom = 395;
+    constexpr int kCommandsFrom = 470, kCommandsTo = 600;
+    constexpr int kLabelTop = 312, kLabelBottom = 319, kLabelFrom = 41, kLabelTo = 170;
+    for (auto screen : {CampaignSetupScreen, RunPbemCampaignSetup}) {
+        const auto shot = dir_.path() / "commands.png";
+        Run(screen, "shot " + shot.string() + "\npress EXIT\n");
+        const auto image = zr::ReadPng(shot);
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(zrtest::BreaksInLine(*image, kDisplayFrameTop, kDisplayFrameBottom, kCommandsFrom,
+                                       kCommandsTo) +
+                      zrtest::BreaksInLine(*image, kStripFrameTop, kStripFrameBottom, kCommandsFrom,
+                                           kCommandsTo),
+                  "");
+        // The widest run of columns without the labels' ink between the
+        // first and the last: "PLAYER" and its figure are 8 apart.
+        auto pixel = [&](int x, int y) {
+            return image->pixels[std::size_t(y) * std::size_t(image->width) + std::size_t(x)];
+        };
+        const uint8_t ink = pixel(kLabelFrom, kLabelBottom); // the foot of P
+        int widest = 0, run = 0;
+        for (int x = kLabelFrom; x <= kLabelTo; ++x) {
+            bool inked = false;
+            for (int y = kLabelTop; y <= kLabelBottom; ++y)
+                inked = inked || pixel(x, y) == ink;
+            if (inked) {
+                widest = std::max(widest, run);
+                run = 0;
+            } else {
+                ++run;
+            }
+        }
+        EXPECT_GE(widest, 10);
+    }
+}

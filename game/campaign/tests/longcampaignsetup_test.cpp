@@ -439,6 +439,16 @@ TEST_F(LongCampaignSetupScreenTest, ExitStoresNoCampaign) {
     EXPECT_EQ(gEmail.sideIsComputer[1], 1);
 }
 
+// The commands stand in the strip below the display: they lay across the
+// display's frame at its foot.
+TEST_F(LongCampaignSetupScreenTest, TheCommandsKeepOffTheDisplaysFrame) {
+    const auto shot = dir_.path() / "commands.png";
+    Run("shot " + shot.string() + "\npress EXIT\n");
+    const auto image = zr::ReadPng(shot);
+    ASSERT_TRUE(image.has_value());
+    EXPECT_EQ(zrtest::BreaksInLine(*image, 383, 389, 40, 600), "");
+}
+
 TEST_F(LongCampaignSetupScreenTest, ThePageMatchesItsGoldenPicture) {
     const auto shot = dir_.path() / "long_campaign_setup.png";
     Run("shot " + shot.string() + "\npress CONTINUE\n");

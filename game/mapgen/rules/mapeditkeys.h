@@ -17,6 +17,9 @@
 struct MapEditKeep {
     KeptGeneratorOptions options;
     void (*beforeMapChange)() = nullptr;
+    // Asked before a new map replaces the one in hand: false keeps it (the
+    // user's unsaved work is saved or dropped only as he answers).
+    bool (*mayReplaceMap)() = nullptr;
     int promptDigits = 6;
 };
 

@@ -50,10 +50,11 @@ void ShowMessage(int colour, int x, int y, const char* text) {
     RefreshDisplay();
 }
 
-// Waits for a key or a click; the key as typed (0 for a click), taken.
+// Waits for a key or a click; the key as typed (0 for a click or a key
+// that types no character), taken.
 int ReadRawKey() {
     WaitForKeyOrClick();
-    const int key = gLastKey & 0xFF;
+    const int key = TypedLastKey() & 0xFF;
     gLastKey = 0;
     return key;
 }
@@ -71,6 +72,10 @@ void ShowLocationLine(const char* format) {
 
 void BeforeMapChange(const MapEditKeep& keep) {
     if (keep.beforeMapChange) keep.beforeMapChange();
+}
+
+bool MayReplaceMap(const MapEditKeep& keep) {
+    return !keep.mayReplaceMap || keep.mayReplaceMap();
 }
 
 // A new map of the current region, its view centred.
@@ -213,7 +218,11 @@ bool RunRegionWithGeneratorCommand(MapEditKeep& keep) {
     ShowLocationLine(kLocationLine);
     WaitMs(1000);
     bool changed = false;
-    if (AskKey(kMessageInk, 16, 2, "Do you want to generate a new random map?  Y/N ") != 'n') {
+    // Only a yes generates: Esc, Enter, a click or any other key keeps the
+    // map in hand, which has no undo here (taking them as yes threw the
+    // user's map away).
+    if (AskKey(kMessageInk, 16, 2, "Do you want to generate a new random map?  Y/N ") == 'y' &&
+        MayReplaceMap(keep)) {
         ShowLocationLine(kLocationLine);
         GenerateRegionMap();
         WaitMs(1000);
@@ -223,7 +232,12 @@ bool RunRegionWithGeneratorCommand(MapEditKeep& keep) {
     return changed;
 }
 
-void RegenerateSameRegion(MapEditKeep& keep) {
+bool RegenerateSameRegion(MapEditKeep& keep) {
+    // Unsaved work is saved or dropped only as the user answers.
+    if (!MayReplaceMap(keep)) {
+        ClearMessageLine();
+        return false;
+    }
     BeforeMapChange(keep);
     ShowLocationLine(kLocationLine);
     SetLiveGeneratorOptions(keep.options);
@@ -234,6 +248,7 @@ void RegenerateSameRegion(MapEditKeep& keep) {
     gShowMapTexts = 1;
     WaitMs(1000);
     ClearMessageLine();
+    return true;
 }
 
 bool HandleMapEditKey(int key, MapEditKeep& keep) {

@@ -32,11 +32,13 @@ void RunSeasonMenu();
 // The commands behind the keys, for a screen that offers them otherwise.
 // The , key and the page-1 button "map region": the region prompt with 500
 // for the generator screen, then the question whether to generate a new
-// map. True when the map changed.
+// map (and, when the map in hand has unsaved work, MapEditKeep's
+// mayReplaceMap). True when the map changed.
 bool RunRegionWithGeneratorCommand(MapEditKeep& keep);
 // The = key: a new map of the current region with the kept options; the
-// victory objectives are removed.
-void RegenerateSameRegion(MapEditKeep& keep);
+// victory objectives are removed. False when the user kept the map in hand
+// (MapEditKeep::mayReplaceMap).
+bool RegenerateSameRegion(MapEditKeep& keep);
 // A number typed on the message line; false, `value` unchanged, when the
 // prompt was cancelled.
 bool PromptMapNumber(const char* label, int digits, int32_t& value);

@@ -5,6 +5,7 @@
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/screens/saveloadscreens.h"
+#include "data/storedmap.h"
 #include "mapgen/rules/footprints.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/screens/mapcommands.h"
@@ -114,6 +115,8 @@ void Draw(MapEditState& s) {
     s.tools.fullRedraw = 0;
 }
 
+bool MayReplaceEditedMap();
+
 void Open(MapEditState& s) {
     s.tools.gameScreen = true;
     TakeMapEditKeep(s.keep);
@@ -134,6 +137,10 @@ void Open(MapEditState& s) {
     WatchButtonDowns(true);
     SetBaseGroundFromSeason();
     gShowMapTexts = 1;
+    // The map as the screen got it: what is changed from here on is the
+    // user's work, which a new map must not replace unasked.
+    s.keep.mayReplaceMap = MayReplaceEditedMap;
+    NoteMapStored();
 }
 
 void Close() {
@@ -160,6 +167,20 @@ void SaveTheMap() {
     ClearScreen(0);
     ShowCursorHexOwnSide();
     StartPaletteCycling();
+}
+
+// Before a new map replaces the one in hand: changes made since the screen
+// opened, or since the map was last saved or loaded, are saved or dropped
+// only as the user answers; any other answer keeps the map.
+bool MayReplaceEditedMap() {
+    if (!MapChangedSinceStored()) return true;
+    const int key = AskMapEditKey(
+        2, 2, "The map has changes that are not saved: Save, Discard or Cancel? S/D/C ");
+    ClearTextPane();
+    if (key == 'd') return true;
+    if (key != 's') return false;
+    SaveTheMap();
+    return !MapChangedSinceStored();
 }
 
 void Zoom(int step) {
@@ -265,12 +286,16 @@ void ScenarioMapEditScreen() {
             gLastKey = 0;
         }
         if (id == -1 && !s.redraw && gLastKey != 0) {
-            const int key = std::tolower(static_cast<unsigned char>(gLastKey));
+            // Home and End are no '$' and '#': a key that types no
+            // character runs no key command.
+            const int key = std::tolower(static_cast<unsigned char>(TypedLastKey()));
+            // Taken before its command runs: the key that opens a prompt is
+            // not typed into it, the keys typed after it are.
+            gLastKey = 0;
             if (key == '\r')
                 s.enterPressed = true;
             else if (RunMapKey(s, key))
                 s.redraw = true;
-            gLastKey = 0;
             if (!s.redraw && ScrollAfterKey(kViewSide)) s.redraw = true;
         }
         if (!s.redraw && TakeMapClicks(s.tools, s.enterPressed, kViewSide)) s.redraw = true;

@@ -405,7 +405,9 @@ int WaitForAnswerKey() {
         zr::Backend().SleepMs(10);
         PresentBackBuffer();
     }
-    const int key = std::tolower(static_cast<unsigned char>(gLastKey));
+    // A key that types no character answers as a click does: F10's code is
+    // a 'y', yet it is no yes.
+    const int key = std::tolower(static_cast<unsigned char>(TypedLastKey()));
     gLastKey = 0;
     gLeftClick = gRightClick = 0;
     PlayInterfaceClick();

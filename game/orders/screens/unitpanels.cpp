@@ -14,6 +14,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "mapgen/rules/regiontables.h"
 #include "orders/rules/orderservices.h"
 #include "orders/rules/targetlist.h"
 #include "orders/rules/unitsettings.h"
@@ -317,7 +318,11 @@ void ShowTurnHeader() {
     const PaneRect& bar = gPaneRect[kMessagePane];
     const int x = std::max(0, std::min(kTurnHeaderX, bar.x1 - bar.x0 - kTurnHeaderRoom));
     if (gEditorMode == 1)
-        PrintAt(2, kStatusRowBottom, "Location: %.30s", gScenario.locationName);
+        // A battle not named yet shows its map region's place: a bare
+        // "Location:" read as a label whose text had gone.
+        PrintAt(2, kStatusRowBottom, "Location: %.30s",
+                gScenario.locationName[0] ? gScenario.locationName
+                                          : RegionNameOf(gScenario.location));
     else
         PrintAt(x, kStatusRowTop, " Turn %d ", gScenario.turn);
     PrintAt(x, kStatusRowMiddle, " Visibility %d ", gScenario.visibility);

@@ -277,6 +277,15 @@ TEST_F(UnitPanels, TurnHeaderShowsTurnVisibilityAndLength) {
     gEditorMode = 0;
     EXPECT_TRUE(Shows("Location: Kursk salient"));
     EXPECT_FALSE(Shows(" Turn "));
+    // A battle not named yet (a new region's map in MAP EDIT) shows its map
+    // region's place, not a bare label.
+    gPrinted.clear();
+    gEditorMode = 1;
+    gScenario.locationName[0] = '\0';
+    gScenario.location = 62;
+    ShowTurnHeader();
+    gEditorMode = 0;
+    EXPECT_TRUE(Shows("Location: Normandy"));
 }
 
 TEST_F(UnitPanels, StatusWordTable) {

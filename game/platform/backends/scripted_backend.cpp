@@ -215,8 +215,11 @@ class ScriptedBackend final : public PlatformBackend {
 
     MessageBoxResult ShowMessageBox(std::string_view caption, std::string_view text,
                                     MessageBoxKind kind, MessageBoxIcon) override {
-        MessageBoxResult r =
-            kind == MessageBoxKind::YesNo ? MessageBoxResult::Yes : MessageBoxResult::Ok;
+        // Unanswered, a question goes on as its first button would (a
+        // question about unsaved work: Discard, as a Yes did before).
+        MessageBoxResult r = kind == MessageBoxKind::YesNo               ? MessageBoxResult::Yes
+                             : kind == MessageBoxKind::SaveDiscardCancel ? MessageBoxResult::Discard
+                                                                         : MessageBoxResult::Ok;
         // An "answer" line next in the script answers this box.
         if (answers_.empty() && next_ < script_.size() && script_[next_].kind == Verb::kAnswer)
             answers_.push_back(ParseAnswer(script_[next_++]));
@@ -224,7 +227,7 @@ class ScriptedBackend final : public PlatformBackend {
             r = answers_.front();
             answers_.pop_front();
         }
-        static const char* names[] = {"OK", "Cancel", "Yes", "No"};
+        static const char* names[] = {"OK", "Cancel", "Yes", "No", "Save", "Discard"};
         Log("msgbox " + std::string(caption) + ": " + OneLine(text) + " -> " +
             names[static_cast<int>(r)]);
         return r;
@@ -552,7 +555,9 @@ class ScriptedBackend final : public PlatformBackend {
         if (EqualNoCase(c.arg, "cancel")) return MessageBoxResult::Cancel;
         if (EqualNoCase(c.arg, "yes")) return MessageBoxResult::Yes;
         if (EqualNoCase(c.arg, "no")) return MessageBoxResult::No;
-        FailAt(c, "expected OK, Cancel, Yes or No");
+        if (EqualNoCase(c.arg, "save")) return MessageBoxResult::Save;
+        if (EqualNoCase(c.arg, "discard")) return MessageBoxResult::Discard;
+        FailAt(c, "expected OK, Cancel, Yes, No, Save or Discard");
     }
 
     void Push(uint32_t m, uintptr_t w, intptr_t l) { pending_.push_back({m, w, l}); }

@@ -12,7 +12,9 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <fcntl.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace zr {
@@ -115,6 +117,29 @@ int MixerVolume(int32_t centiDb) {
     double v = 128.0 * std::pow(10.0, centiDb / 2000.0);
     return v >= 128.0 ? 128 : v <= 0.0 ? 0 : int(v);
 }
+
+// While one lives, what is written to the standard error goes nowhere.
+class QuietStandardError {
+  public:
+    QuietStandardError() {
+        std::fflush(stderr);
+        kept_ = dup(STDERR_FILENO);
+        const int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (kept_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStandardError() {
+        std::fflush(stderr);
+        if (kept_ < 0) return;
+        dup2(kept_, STDERR_FILENO);
+        close(kept_);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+  private:
+    int kept_ = -1;
+};
 
 class SdlBackend final : public PlatformBackend {
   public:
@@ -413,6 +438,11 @@ class SdlBackend final : public PlatformBackend {
             buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 2, "Yes"},
                        {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 3, "No"}};
             break;
+        case MessageBoxKind::SaveDiscardCancel:
+            buttons = {{SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT, 4, "Save"},
+                       {0, 5, "Discard"},
+                       {SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT, 1, "Cancel"}};
+            break;
         }
         Uint32 flags = icon == MessageBoxIcon::Error     ? SDL_MESSAGEBOX_ERROR
                        : icon == MessageBoxIcon::Warning ? SDL_MESSAGEBOX_WARNING
@@ -423,9 +453,10 @@ class SdlBackend final : public PlatformBackend {
         int hit = -1;
         if (SDL_ShowMessageBox(&data, &hit) != 0 || hit < 0) {
             std::fprintf(stderr, "%s: %s\n", c.c_str(), t.c_str());
-            return kind == MessageBoxKind::YesNo      ? MessageBoxResult::No
-                   : kind == MessageBoxKind::OkCancel ? MessageBoxResult::Cancel
-                                                      : MessageBoxResult::Ok;
+            return kind == MessageBoxKind::YesNo ? MessageBoxResult::No
+                   : kind == MessageBoxKind::OkCancel || kind == MessageBoxKind::SaveDiscardCancel
+                       ? MessageBoxResult::Cancel
+                       : MessageBoxResult::Ok;
         }
         return static_cast<MessageBoxResult>(hit);
     }
@@ -533,9 +564,16 @@ class SdlBackend final : public PlatformBackend {
     // nothing.
     bool OpenAudio() {
         if (audioReady_ || audioFailed_) return audioReady_;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
-            Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) != 0) {
-            std::fprintf(stderr, "SDL_mixer: %s\n", Mix_GetError());
+        bool opened = false;
+        {
+            // The sound drivers SDL tries write their own lines to the
+            // terminal when they find no device; the game says it once.
+            const QuietStandardError quiet;
+            opened = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 &&
+                     Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 2048) == 0;
+        }
+        if (!opened) {
+            std::fprintf(stderr, "No sound: %s\n", Mix_GetError());
             audioFailed_ = true;
             return false;
         }

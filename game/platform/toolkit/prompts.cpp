@@ -56,7 +56,9 @@ bool EditLoop(char* buffer, const char* label, int clear, int limit, int16_t x, 
         else
             PresentBackBuffer();
         zr::Backend().SleepMs(5);
-        key = gLastKey;
+        // An arrow, Home, End, Delete or a function key types nothing: their
+        // key codes fall among the characters (the left arrow's is '%').
+        key = TypedLastKey();
         gLastKey = 0;
         if (key >= 32 && key <= 122) {
             if (length < kMaxLine && length < limit - 1) {
