@@ -175,6 +175,10 @@ bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title
 
 bool SaveButton(FixerState& state, ScurranUi& ui, const std::string& title) {
     if (!ui.Ask(kSaveTitle, kSaveQuestion)) return false;
+    return SaveAndTell(state, ui, title);
+}
+
+bool SaveAndTell(FixerState& state, ScurranUi& ui, const std::string& title) {
     SaveOutcome outcome;
     const bool saved = SaveScenarioWithTitle(state, state.loadedSlot, title, &outcome);
     // What the report showed and the records could not hold is told, and
