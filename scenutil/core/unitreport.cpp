@@ -93,6 +93,11 @@ void ResetUnitReportGrid(FixerState& state) {
 bool LoadScenarioSlot(FixerState& state, int slot, GameFileLoadError* why) {
     if (!ReadGameFile(kSaveKindScenario, slot, 0, nullptr, why)) return false;
     PrepareBattleUnits();
+    state.loadedTables.kept = state.keepLoadedTables;
+    if (state.keepLoadedTables) {
+        state.loadedTables.asPrepared = CopyScenarioTables();
+        state.loadedTables.asRead = ScenarioFileTables(slot);
+    }
     state.loadedSlot = slot;
     return true;
 }
