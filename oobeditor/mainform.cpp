@@ -873,7 +873,14 @@ void TSDIAppForm::SetLoaded() {
 
 void TSDIAppForm::OpenBtnClick() {
     const int row = dezListBox_->currentRow();
-    if (row < 0 || !editor_.OpenListEntry(row)) return;
+    if (row < 0) return;
+    // Opening replaces the record: committed edits not yet saved would go
+    // without a word, whichever file is opened, the same one too. A file
+    // that does not open leaves the record as it was.
+    if (!SettleUnsavedWork(kProgramTitle, zr::SaveChangesText(Q(editor_.store.OobFileName +
+                                                                " has edits that are not saved."))))
+        return;
+    if (!editor_.OpenListEntry(row)) return;
     setWindowTitle(Q(editor_.Caption()));
     SetLoaded();
     if (viewer_->currentIndex() == TabOf(kPageUnits))
@@ -1317,14 +1324,29 @@ void TSDIAppForm::About1Click() {
     about.exec();
 }
 
+bool TSDIAppForm::SettleUnsavedWork(const QString& title, const QString& text) {
+    if (!ValuesTyped() && !editor_.store.Changed()) return true;
+    switch (files_.AskSaveChoice(this, title, text)) {
+    case zr::SaveChoice::Save:
+        // A commit refused, or a save that failed, keeps everything.
+        if (ValuesTyped()) CommitButtonClick();
+        if (ValuesTyped()) return false;
+        return !editor_.store.Changed() || editor_.Save();
+    case zr::SaveChoice::Discard:
+        return true;
+    case zr::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TSDIAppForm::closeEvent(QCloseEvent* event) {
     // Asked only when something would be lost: values typed and not
-    // committed, or a record that differs from its file.
-    if (!ValuesTyped() && !editor_.store.Changed()) {
-        event->accept();
-        return;
-    }
-    if (Ask("Program Exit", "Do you really want to quit?\r\n\r\n - Have you saved all your edits?"))
+    // committed, or a record that differs from its file. The question offers
+    // Save, and its default saves: Enter on a Yes that quits would throw the
+    // work away.
+    if (SettleUnsavedWork("Program Exit",
+                          "Do you really want to quit?\r\n\r\n - Have you saved all your edits?"))
         event->accept();
     else
         event->ignore();

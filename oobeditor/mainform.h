@@ -127,6 +127,11 @@ class TSDIAppForm : public QMainWindow, public RosterixUi {
     // them. False when the page stays (Cancel, or a commit refused). Showing
     // the record again would otherwise lose typed work without a word.
     bool LeaveTypedValues();
+    // Before the record is replaced or the window closes with edits that
+    // are not saved: `text` in a box titled `title` with Save, Discard and
+    // Cancel. Save commits what is typed and saves the file. True when the
+    // caller may go on (saved, discarded, or nothing to lose).
+    bool SettleUnsavedWork(const QString& title, const QString& text);
     void ListBoxUpdate();
 
     RosterixEditor editor_;

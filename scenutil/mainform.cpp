@@ -135,16 +135,25 @@ TFormScenutilMain::~TFormScenutilMain() {
     if (gameStarted_) StopHeadlessGame();
 }
 
+bool TFormScenutilMain::SettleUnsavedEdits() {
+    if (!unsavedEdits_ || state_->loadedSlot < 0) return true;
+    switch (files_.AskSaveChanges(this, kAppTitle,
+                                  "The loaded scenario has edits that are not saved.")) {
+    case zr::SaveChoice::Save:
+        // A save that failed keeps the edits, and what asked waits.
+        return SaveScenario(false);
+    case zr::SaveChoice::Discard:
+        return true;
+    case zr::SaveChoice::Cancel:
+        break;
+    }
+    return false;
+}
+
 void TFormScenutilMain::closeEvent(QCloseEvent* event) {
-    if (unsavedEdits_ && state_->loadedSlot >= 0) {
-        const zr::SaveChoice choice = files_.AskSaveChanges(
-            this, kAppTitle, "The loaded scenario has edits that are not saved.");
-        if (choice == zr::SaveChoice::Save) SpeedButtonSaveClick();
-        // A cancel, or a save that failed, keeps the window and the edits.
-        if (choice == zr::SaveChoice::Cancel || (choice == zr::SaveChoice::Save && unsavedEdits_)) {
-            event->ignore();
-            return;
-        }
+    if (!SettleUnsavedEdits()) {
+        event->ignore();
+        return;
     }
     // Closing the main window ends the program: the unit changer goes
     // first, then every other window still open, since the program runs on
@@ -168,25 +177,29 @@ QPushButton* TFormScenutilMain::AddButton(QWidget* parent, const char* name, con
 bool TFormScenutilMain::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyRelease) {
         auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget && widget->window() == this) FormKeyUp(*static_cast<QKeyEvent*>(event));
+        // A hot key is taken here: passed on, the release would come back
+        // through this filter from each parent of the control and run its
+        // command again.
+        if (widget && widget->window() == this && FormKeyUp(*static_cast<QKeyEvent*>(event)))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void TFormScenutilMain::FormKeyUp(const QKeyEvent& key) {
-    if (!(key.modifiers() & Qt::AltModifier) || key.isAutoRepeat()) return;
+bool TFormScenutilMain::FormKeyUp(const QKeyEvent& key) {
+    if (!(key.modifiers() & Qt::AltModifier) || key.isAutoRepeat()) return false;
     switch (key.key()) {
     case Qt::Key_A:
         ButtonTestClick();
-        break;
+        return true;
     case Qt::Key_T:
         ScanAllScenariosClick();
-        break;
+        return true;
     case Qt::Key_X:
         ExportAllScenariosClick();
-        break;
+        return true;
     default:
-        break;
+        return false;
     }
 }
 
@@ -261,12 +274,11 @@ void TFormScenutilMain::ExportAllScenariosClick() {
 }
 
 void TFormScenutilMain::JumpToCatalogueRow(int slot, int unit) {
-    if (slot < 0 || slot >= scenNames_->count()) return;
+    if (slot < 0 || slot >= scenNames_->count() || !SettleUnsavedEdits()) return;
     scenNames_->setCurrentRow(slot);
     ListBoxScennamesClick();
     pageControl_->setCurrentIndex(1);
-    ButtonTestClick();
-    if (unit >= 0) report_->setCurrentCell(unit, 0);
+    if (LoadSlot(slot) && unit >= 0) report_->setCurrentCell(unit, 0);
 }
 
 void TFormScenutilMain::SpeedButtonEditClick() {
@@ -335,6 +347,8 @@ QWidget* TFormScenutilMain::BuildFixerTab() {
     scenarioName_ = new QLineEdit(tab);
     scenarioName_->setObjectName("EditScenarioName");
     scenarioName_->setMaxLength(kScenarioNameLength);
+    // Save writes the title typed here as the slot's new title.
+    connect(scenarioName_, &QLineEdit::textEdited, this, [this] { unsavedEdits_ = true; });
     labels->addWidget(labelLoaded_, 0, 0, 1, 4);
     labels->addWidget(new QLabel("Title:", tab), 1, 0);
     labels->addWidget(scenarioName_, 1, 1, 1, 3);
@@ -525,10 +539,19 @@ void TFormScenutilMain::ListBoxScennamesClick() {
 
 void TFormScenutilMain::ButtonTestClick() {
     const int slot = scenNames_->currentRow();
-    if (slot < 0) return;
+    if (slot < 0 || !SettleUnsavedEdits()) return;
+    LoadSlot(slot);
+}
+
+bool TFormScenutilMain::LoadSlot(int slot) {
     const LoadedLabels labels =
         LoadSelectedScenario(*state_, slot, S(scenNames_->item(slot)->text()));
-    if (!labels.error.empty()) ui_.Error(kAppTitle, labels.error);
+    if (!labels.error.empty()) {
+        // The scenario loaded before, its report as edited and its labels
+        // stay: the failure loses nothing.
+        ui_.Error(kAppTitle, labels.error);
+        return false;
+    }
     labelLoaded_->setText(Q(labels.loaded));
     labelNat1_->setText(Q(labels.nation1));
     labelNat2_->setText(Q(labels.nation2));
@@ -538,6 +561,7 @@ void TFormScenutilMain::ButtonTestClick() {
     scenarioName_->setText(Q(labels.loaded));
     ShowReport();
     unsavedEdits_ = false;
+    return true;
 }
 
 void TFormScenutilMain::ShowReport() {
@@ -559,15 +583,21 @@ void TFormScenutilMain::ReadReportCells() {
 }
 
 void TFormScenutilMain::SpeedButtonSaveClick() {
+    SaveScenario(true);
+}
+
+bool TFormScenutilMain::SaveScenario(bool ask) {
     ReadReportCells();
-    const bool saved = SaveButton(*state_, ui_, S(scenarioName_->text()));
+    const std::string title = S(scenarioName_->text());
+    const bool saved = ask ? SaveButton(*state_, ui_, title) : SaveAndTell(*state_, ui_, title);
     // The report shows what the records hold: the OOB index and any value
     // held to its range as stored.
     ShowReport();
-    if (!saved) return;
+    if (!saved) return false;
     FillScenarioNameList();
     scenNames_->setCurrentRow(state_->loadedSlot);
     unsavedEdits_ = false;
+    return true;
 }
 
 void TFormScenutilMain::SpeedButton1Click() {

@@ -89,12 +89,25 @@ class TFormScenutilMain : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    // Before the loaded scenario is replaced or the window closes: with
+    // edits not yet saved, "Save changes?" (Save, Discard, Cancel); Save
+    // saves at once, without a second question. True when the caller may go
+    // on (saved, discarded, or nothing to lose).
+    bool SettleUnsavedEdits();
+    // The report's cells back into the records and the slot written; with
+    // `ask`, "Save these edits?" first. True when saved.
+    bool SaveScenario(bool ask);
+    // Loads the slot into the Scenario Fixer; a slot that does not load is
+    // named in a box and what was loaded stays. True when it loaded.
+    bool LoadSlot(int slot);
+
+  private:
     QWidget* BuildFixerTab();
     QWidget* BuildRenumberTab();
     QPushButton* AddButton(QWidget* parent, const char* name, const char* caption,
                            const char* hint);
-    // Alt+A loads, Alt+T and Alt+X run the batch commands.
-    void FormKeyUp(const QKeyEvent& key);
+    // Alt+A loads, Alt+T and Alt+X run the batch commands; true for those.
+    bool FormKeyUp(const QKeyEvent& key);
     void SetScenarioButtons(bool enabled);
     void ShowDatabaseLabel();
     // Runs a job over all slots behind a progress window with Cancel, after

@@ -38,11 +38,15 @@ QString SaveChangesText(const QString& what) {
     return "Save changes?\n\n" + what;
 }
 
-SaveChoice QtFormDialogs::AskSaveChanges(QWidget* parent, const QString& title,
-                                         const QString& what) {
+SaveChoice FormDialogs::AskSaveChanges(QWidget* parent, const QString& title, const QString& what) {
+    return AskSaveChoice(parent, title, SaveChangesText(what));
+}
+
+SaveChoice QtFormDialogs::AskSaveChoice(QWidget* parent, const QString& title,
+                                        const QString& text) {
     const auto answer = QMessageBox::question(
-        parent, title, SaveChangesText(what),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+        parent, title, text, QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+        QMessageBox::Save);
     return answer == QMessageBox::Save      ? SaveChoice::Save
            : answer == QMessageBox::Discard ? SaveChoice::Discard
                                             : SaveChoice::Cancel;

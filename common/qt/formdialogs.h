@@ -26,10 +26,13 @@ class FormDialogs {
     virtual void Message(QWidget* parent, const QString& title, const QString& text) = 0;
     // The same with the error icon, for a command that failed.
     virtual void Error(QWidget* parent, const QString& title, const QString& text) = 0;
-    // Asked before unsaved work would be lost: "Save changes?" with `what`
-    // (what is not saved) below it, and the buttons Save, Discard and Cancel.
-    virtual SaveChoice AskSaveChanges(QWidget* parent, const QString& title,
-                                      const QString& what) = 0;
+    // Asked before unsaved work would be lost: `text` with the buttons Save,
+    // Discard and Cancel; Save is the default, so that Enter keeps the work.
+    virtual SaveChoice AskSaveChoice(QWidget* parent, const QString& title,
+                                     const QString& text) = 0;
+    // The same with the text "Save changes?" and `what` (what is not saved)
+    // below it.
+    SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& what);
 };
 
 class QtFormDialogs : public FormDialogs {
@@ -40,7 +43,7 @@ class QtFormDialogs : public FormDialogs {
                          const QString& filter, const QString& defaultSuffix) override;
     void Message(QWidget* parent, const QString& title, const QString& text) override;
     void Error(QWidget* parent, const QString& title, const QString& text) override;
-    SaveChoice AskSaveChanges(QWidget* parent, const QString& title, const QString& what) override;
+    SaveChoice AskSaveChoice(QWidget* parent, const QString& title, const QString& text) override;
 };
 
 // A message box with an OK button: the information icon for a notice, the

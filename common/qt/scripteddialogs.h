@@ -1,6 +1,7 @@
 // The dialogs of a form-based tool under test: file dialogs are answered
-// from a queue (an empty answer, as a cancel, once it runs dry), "Save
-// changes?" from another (Cancel once it runs dry), and message boxes and
+// from a queue (an empty answer, as a cancel, once it runs dry), the
+// Save / Discard / Cancel questions from another (Cancel once it runs dry),
+// and message boxes and
 // questions are recorded as "title: text" (errors a second time among the
 // errors). Header-only, for tests.
 #pragma once
@@ -38,8 +39,8 @@ class ScriptedDialogs : public FormDialogs {
         Message(parent, title, text);
         errors << title + ": " + text;
     }
-    SaveChoice AskSaveChanges(QWidget*, const QString& title, const QString& what) override {
-        messages << title + ": " + SaveChangesText(what);
+    SaveChoice AskSaveChoice(QWidget*, const QString& title, const QString& text) override {
+        messages << title + ": " + text;
         if (saveAnswers.empty()) return SaveChoice::Cancel;
         const SaveChoice a = saveAnswers.front();
         saveAnswers.pop_front();

@@ -179,7 +179,21 @@ void Calculator::SaveOob(CalculatorDialogs& dialogs) {
         dialogs.Error(FileMessage(text::kWriteError, loadedFileName, reason, text::kNotChanged));
 }
 
-Calculator::BatchStep Calculator::BatchCostOobSet(int number, CalculatorDialogs& dialogs) {
+namespace {
+
+// What a batch that stops has already done: the files before the one that
+// failed carry their new costs, and the user is told how many.
+std::string WrittenBeforeText(int written) {
+    if (written == 0) return "No file of the set had been written yet.";
+    if (written == 1) return "1 file of the set had already been written with its new costs.";
+    return std::to_string(written) +
+           " files of the set had already been written with their new costs.";
+}
+
+} // namespace
+
+Calculator::BatchStep Calculator::BatchCostOobSet(int number, int written,
+                                                  CalculatorDialogs& dialogs) {
     char name[32];
     std::snprintf(name, sizeof name,
                   sheet.edition == Edition::Tevor ? "Zrob%3.3d.obf" : "Obat%3.3d.obf", number);
@@ -189,8 +203,10 @@ Calculator::BatchStep Calculator::BatchCostOobSet(int number, CalculatorDialogs&
     std::vector<uint8_t> image;
     std::string reason;
     if (!LoadOobImage(path, image, reason)) {
-        dialogs.Message(text::kCouldntLoad + path.string() + text::kBatchAborted + "\n" + reason +
-                        ".");
+        // A failure, shown as one, with what the batch had already rewritten
+        // (a plain notice would pass for a batch that changed nothing).
+        dialogs.Error(text::kCouldntLoad + path.string() + text::kBatchAborted + "\n" + reason +
+                      ".\n" + WrittenBeforeText(written));
         return BatchStep::Stop;
     }
     TakeImage(std::move(image));
@@ -200,7 +216,8 @@ Calculator::BatchStep Calculator::BatchCostOobSet(int number, CalculatorDialogs&
         FillClassScales(sheet, c);
     Run();
     if (!WriteCostsToOob(&reason)) {
-        dialogs.Error(FileMessage(text::kBatchWriteError, path, reason, text::kNotChanged));
+        dialogs.Error(FileMessage(text::kBatchWriteError, path, reason, text::kNotChanged) + "\n" +
+                      WrittenBeforeText(written));
         return BatchStep::Stop;
     }
     statusText = text::kWrittenOk;
@@ -223,11 +240,12 @@ void Calculator::BatchCalc(CalculatorDialogs& dialogs) {
         tevor ? "Tevor OOB batch Calculation started" : "Vex OOB batch Calculation started";
     bool cancelled = dialogs.BatchProgress(0, listed, statusText);
     std::vector<std::string> missing;
-    int done = 0;
+    int done = 0, written = 0;
     for (int number : numbers) {
         if (cancelled) break;
-        const BatchStep step = BatchCostOobSet(number, dialogs);
+        const BatchStep step = BatchCostOobSet(number, written, dialogs);
         if (step == BatchStep::Stop) break;
+        if (step == BatchStep::Written) ++written;
         if (step == BatchStep::Missing) {
             // The Vex set ends at its first missing number, quietly: the end
             // of the set is no failure. A Tevor set may lack some nations of

@@ -69,7 +69,9 @@ class Calculator {
     void BatchCalc(CalculatorDialogs& dialogs);
 
     enum class BatchStep { Written, Missing, Stop };
-    BatchStep BatchCostOobSet(int number, CalculatorDialogs& dialogs);
+    // Costs and writes one file of the set; `written` is how many files of
+    // the set this batch has written before it, which a failure names.
+    BatchStep BatchCostOobSet(int number, int written, CalculatorDialogs& dialogs);
 
     const std::filesystem::path& ProgramFolder() const { return programFolder_; }
     const CalculatorSettings& Settings() const { return settings_; }

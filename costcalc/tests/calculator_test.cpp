@@ -253,25 +253,64 @@ TEST_F(CalculatorFiles, BatchStopsAtAFileThatFails) {
     const std::string third = Bytes(oobs_ / "zrob003.obf");
     Calculator calculator = Loaded(oobs_ / "zrob001.obf");
     calculator.BatchCalc(dialogs_);
-    ASSERT_EQ(dialogs_.messages.size(), 2u);
-    EXPECT_EQ(dialogs_.messages[0],
-              "Couldn't load " + (oobs_ / "zrob002.obf").string() +
-                  " - batch operation aborted\nit has 1000 bytes; an order of battle has 191080.");
-    EXPECT_EQ(dialogs_.messages[1], "OOB Batch Calculation - Job Complete");
+    // A failure with the error icon, saying that file 1 was already
+    // rewritten.
+    EXPECT_EQ(dialogs_.errors,
+              std::vector<std::string>{
+                  "Couldn't load " + (oobs_ / "zrob002.obf").string() +
+                  " - batch operation aborted\nit has 1000 bytes; an order of battle has "
+                  "191080.\n1 file of the set had already been written with its new costs."});
+    EXPECT_EQ(dialogs_.messages, std::vector<std::string>{"OOB Batch Calculation - Job Complete"});
     EXPECT_EQ(Bytes(oobs_ / "zrob003.obf"), third);
     EXPECT_EQ(calculator.loadedFileName.filename(), "zrob001.obf");
 
     // A write that fails stops it too.
     fs::resize_file(oobs_ / "zrob002.obf", zr::kOobFileSize);
     fs::permissions(oobs_ / "zrob002.obf", fs::perms::owner_read);
-    dialogs_.messages.clear();
+    dialogs_.errors.clear();
     calculator.BatchCalc(dialogs_);
     EXPECT_EQ(dialogs_.errors,
               std::vector<std::string>{"FILE WRITE ERROR!! - batch operation aborted\n" +
                                        (oobs_ / "zrob002.obf").string() +
                                        ": the file is read-only. The file on disk was not "
-                                       "changed."});
+                                       "changed.\n1 file of the set had already been written "
+                                       "with its new costs."});
     EXPECT_EQ(Bytes(oobs_ / "zrob003.obf"), third);
+}
+
+// A batch stopped by a file that does not load says how many files of the
+// set it had rewritten before: none, one, or all the files before it.
+TEST_F(CalculatorFiles, AStoppedBatchCountsTheFilesItRewrote) {
+    const std::vector<int>& set = TevorBatchNumbers();
+    const struct Case {
+        int failing; // index in the set of the file cut short
+        const char* tail;
+    } cases[] = {
+        {0, "No file of the set had been written yet."},
+        {1, "1 file of the set had already been written with its new costs."},
+        {33, "33 files of the set had already been written with their new costs."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.failing);
+        for (const auto& entry : fs::directory_iterator(oobs_))
+            fs::remove(entry.path());
+        char name[32];
+        for (int i = 0; i <= c.failing; ++i) {
+            std::snprintf(name, sizeof name, "zrob%3.3d.obf", set[std::size_t(i)]);
+            Oob(name);
+        }
+        fs::resize_file(oobs_ / name, 1000);
+        dialogs_.errors.clear();
+        dialogs_.messages.clear();
+        // Nation 10 is no member of the set.
+        Calculator calculator = Loaded(Oob("zrob010.obf"));
+        calculator.BatchCalc(dialogs_);
+        ASSERT_EQ(dialogs_.errors.size(), 1u);
+        EXPECT_TRUE(dialogs_.errors[0].starts_with("Couldn't load " + (oobs_ / name).string() +
+                                                   " - batch operation aborted\n"))
+            << dialogs_.errors[0];
+        EXPECT_TRUE(dialogs_.errors[0].ends_with(std::string("\n") + c.tail)) << dialogs_.errors[0];
+    }
 }
 
 // Random bytes of an order of battle's size: neither the dialog nor the
@@ -298,14 +337,15 @@ TEST_F(CalculatorFiles, RandomBytesOfTheRightSizeAreRefusedAndNotWritten) {
     EXPECT_EQ(calculator.loadedFileName.filename(), "zrob001.obf");
 
     const std::string third = Bytes(oobs_ / "zrob003.obf");
+    dialogs_.errors.clear();
     calculator.BatchCalc(dialogs_);
-    ASSERT_FALSE(dialogs_.messages.empty());
-    EXPECT_EQ(dialogs_.messages[0].rfind("Couldn't load " + (oobs_ / "zrob002.obf").string() +
-                                             " - batch operation aborted\n",
-                                         0),
+    ASSERT_FALSE(dialogs_.errors.empty());
+    EXPECT_EQ(dialogs_.errors[0].rfind("Couldn't load " + (oobs_ / "zrob002.obf").string() +
+                                           " - batch operation aborted\n",
+                                       0),
               0u)
-        << dialogs_.messages[0];
-    EXPECT_NE(dialogs_.messages[0].find("is damaged: "), std::string::npos);
+        << dialogs_.errors[0];
+    EXPECT_NE(dialogs_.errors[0].find("is damaged: "), std::string::npos);
     EXPECT_EQ(Bytes(oobs_ / "zrob002.obf"), damaged);
     EXPECT_EQ(Bytes(oobs_ / "zrob003.obf"), third);
 }

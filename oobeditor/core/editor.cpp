@@ -467,8 +467,10 @@ bool RosterixEditor::SaveLoaded() {
 
 // A save that fails shows its error and writes no "Saved" status, which
 // would report the failure as success.
-void RosterixEditor::Save() {
-    if (SaveLoaded()) ui.Status("Saved " + (OobDir / OobFileNameFor(store.OobNation)).string());
+bool RosterixEditor::Save() {
+    if (!SaveLoaded()) return false;
+    ui.Status("Saved " + (OobDir / OobFileNameFor(store.OobNation)).string());
+    return true;
 }
 
 void RosterixEditor::SaveCurrentFile() {

@@ -86,7 +86,8 @@ class RosterixEditor {
     // The target's commit check runs before the source is emptied.
     bool Move();
 
-    void Save();
+    // Save: true when the file was written.
+    bool Save();
     void SaveCurrentFile();
     bool SaveAs(const std::filesystem::path& file);
     void DumpCsv();

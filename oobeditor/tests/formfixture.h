@@ -35,7 +35,7 @@ struct WindowOnStarterCopy {
         form.show();
     }
     ~WindowOnStarterCopy() {
-        prompts.answers = {true};
+        files.saveAnswers = {zr::SaveChoice::Discard};
         form.close();
     }
     // Picks the file list's entry and presses Open.

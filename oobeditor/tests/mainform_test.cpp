@@ -87,6 +87,7 @@ class RosterixFormsTest : public QObject {
   private slots:
     void OpensGermanyShowsEveryPageCommitsAndSaves();
     void ExitAsksOnlyWhenSomethingWouldBeLost();
+    void OpenAsksBeforeDroppingCommittedEdits();
     void ChoosingAnotherUnitAsksForTypedValues();
     void F7EmptiesTheSlotAndMovesAskBeforeDroppingEdits();
     void PasteManagerClearsUnitOptionsForFormations();
@@ -225,40 +226,123 @@ void RosterixFormsTest::OpensGermanyShowsEveryPageCommitsAndSaves() {
     pick->hide();
 }
 
+namespace {
+
+// Opens Germany on the unit page and, unless `typing` is kNothing, types a
+// new crew (its value then in `before`, the new one in `typed`), committed
+// with F12 for kCommit; the unit shown.
+enum Typing { kNothing, kType, kCommit };
+int OpenGermanyAndType(WindowOnStarterCopy& w, Typing typing, QString& before, QString& typed) {
+    if (!QTest::qWaitForWindowExposed(&w.form)) return 0;
+    w.Open("zrob16 - Germany");
+    QLineEdit* crew = w.form.EditNamed("UnitCrewEdit");
+    before = crew->text();
+    typed = before == "7" ? "8" : "7";
+    if (typing != kNothing) {
+        crew->setFocus();
+        crew->selectAll();
+        QTest::keyClicks(crew, typed);
+    }
+    if (typing == kCommit) QTest::keyClick(crew, Qt::Key_F12);
+    return w.form.Editor().CurrentUnit;
+}
+
+// The crew of the unit shown as Germany's file on disk holds it.
+int CrewOnDisk(const WindowOnStarterCopy& w, int unit) {
+    const zr::OobFile file =
+        Decode(zr::ReadFileBytes(w.dir.path() / "game data/oobs/zrob016.obf", 1 << 20).value());
+    return file.units[unit].crew;
+}
+
+} // namespace
+
 // Exit asks its question only when something would be lost: with no file
 // loaded, or one loaded and unchanged, or changed and saved, the window
 // closes at once; a value typed and not committed, or a commit not saved,
-// asks first (unanswered, the question keeps the window).
+// asks first. The question offers Save, Discard and Cancel: Save (the
+// default, what Enter gives) commits and saves, then closes; Discard closes;
+// Cancel, or a question left unanswered, keeps the window and the work.
 void RosterixFormsTest::ExitAsksOnlyWhenSomethingWouldBeLost() {
     {
         WindowOnStarterCopy w;
         QVERIFY(w.form.close());
     }
+    const QString question =
+        "Program Exit: Do you really want to quit?\r\n\r\n - Have you saved all your edits?";
     enum Change { kNone, kTyped, kCommitted, kSaved };
     const struct Case {
         Change change;
         bool asks;
-    } cases[] = {{kNone, false}, {kTyped, true}, {kCommitted, true}, {kSaved, false}};
+        zr::SaveChoice answer;
+        bool closes, savedAfter;
+    } cases[] = {
+        {kNone, false, zr::SaveChoice::Cancel, true, false},
+        {kTyped, true, zr::SaveChoice::Cancel, false, false},
+        {kTyped, true, zr::SaveChoice::Save, true, true},
+        {kTyped, true, zr::SaveChoice::Discard, true, false},
+        {kCommitted, true, zr::SaveChoice::Cancel, false, false},
+        {kCommitted, true, zr::SaveChoice::Save, true, true},
+        {kCommitted, true, zr::SaveChoice::Discard, true, false},
+        {kSaved, false, zr::SaveChoice::Cancel, true, true},
+    };
     for (const Case& c : cases) {
         WindowOnStarterCopy w;
-        QVERIFY(QTest::qWaitForWindowExposed(&w.form));
-        w.Open("zrob16 - Germany");
-        QLineEdit* crew = w.form.EditNamed("UnitCrewEdit");
-        if (c.change != kNone) {
-            const QString before = crew->text();
-            crew->setFocus();
-            crew->selectAll();
-            QTest::keyClicks(crew, before == "7" ? "8" : "7");
-        }
-        if (c.change >= kCommitted) QTest::keyClick(crew, Qt::Key_F12);
+        QString before, typed;
+        const int unit = OpenGermanyAndType(w,
+                                            c.change == kNone    ? kNothing
+                                            : c.change == kTyped ? kType
+                                                                 : kCommit,
+                                            before, typed);
         if (c.change == kSaved) {
             w.form.Viewer()->setCurrentIndex(0);
             QTest::mouseClick(w.form.findChild<QPushButton*>("SaveBtn"), Qt::LeftButton);
         }
-        QCOMPARE(w.form.close(), !c.asks);
-        QVERIFY(w.files.messages.isEmpty());
-        w.prompts.answers = {true};
+        w.files.saveAnswers = {c.answer};
+        QCOMPARE(w.form.close(), c.closes);
+        QCOMPARE(w.files.messages, c.asks ? QStringList{question} : QStringList{});
+        if (c.change != kNone)
+            QCOMPARE(CrewOnDisk(w, unit), (c.savedAfter ? typed : before).toInt());
+        if (c.closes) continue;
+        // What was typed is still there.
+        if (c.change == kTyped) QCOMPARE(w.form.EditNamed("UnitCrewEdit")->text(), typed);
+        QVERIFY(w.form.Editor().store.Changed() || c.change == kTyped);
+        w.files.saveAnswers = {zr::SaveChoice::Discard};
         QVERIFY(w.form.close());
+    }
+}
+
+// Open replaces the record: with a commit not saved it asks "Save
+// changes?" first, for another nation and for the one open alike. Save
+// writes the file and opens, Discard opens without saving, Cancel keeps the
+// record as edited and opens nothing.
+void RosterixFormsTest::OpenAsksBeforeDroppingCommittedEdits() {
+    const struct Case {
+        const char* entry;
+        zr::SaveChoice answer;
+    } cases[] = {
+        {"zrob12 - USA", zr::SaveChoice::Save},        {"zrob12 - USA", zr::SaveChoice::Discard},
+        {"zrob12 - USA", zr::SaveChoice::Cancel},      {"zrob16 - Germany", zr::SaveChoice::Save},
+        {"zrob16 - Germany", zr::SaveChoice::Discard}, {"zrob16 - Germany", zr::SaveChoice::Cancel},
+    };
+    for (const Case& c : cases) {
+        WindowOnStarterCopy w;
+        QString before, typed;
+        const int unit = OpenGermanyAndType(w, kCommit, before, typed);
+        w.form.Viewer()->setCurrentIndex(0);
+        QVERIFY(w.files.messages.isEmpty());
+        w.files.saveAnswers = {c.answer};
+        w.Open(c.entry);
+        QCOMPARE(
+            w.files.messages,
+            QStringList{"Rosterix: Save changes?\n\nzrob016.obf has edits that are not saved."});
+        const bool saved = c.answer == zr::SaveChoice::Save;
+        const bool opened = c.answer != zr::SaveChoice::Cancel;
+        QCOMPARE(CrewOnDisk(w, unit), (saved ? typed : before).toInt());
+        const OobStore& store = w.form.Editor().store;
+        QCOMPARE(store.OobNation, opened && c.entry[5] == '2' ? 12 : 16);
+        QCOMPARE(store.Changed(), !opened);
+        if (!opened) QCOMPARE(int(store.Record().units[unit].crew), typed.toInt());
+        w.files.saveAnswers = {zr::SaveChoice::Discard};
     }
 }
 

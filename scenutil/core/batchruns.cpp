@@ -32,6 +32,7 @@ std::vector<std::string> ScanAllScenariosForProblems(FixerState& state,
     const int before = state.loadedSlot;
     std::vector<std::string> lines = {"Start Run", "===", ""};
     auto scratch = std::make_unique<FixerState>();
+    scratch->keepLoadedTables = false;
     EachLoadedSlot(*scratch, progress, [&](int n, const std::string& title) {
         if (scratch->problemFound)
             lines.push_back("Problem Found in scenario " + std::to_string(n) + "  --- " + title);
@@ -55,6 +56,7 @@ FillResult ExportAllScenariosCsv(FixerState& state, const std::filesystem::path&
     const int before = state.loadedSlot;
     std::vector<std::vector<std::string>> rows;
     auto scratch = std::make_unique<FixerState>();
+    scratch->keepLoadedTables = false;
     const bool done = EachLoadedSlot(*scratch, progress, [&](int n, const std::string& title) {
         for (int u = 0; u < kMaxUnits; ++u) {
             if (gUnit[u].inUse == 0) continue;

@@ -229,6 +229,7 @@ BattleType BattleTypeOf(bool titled, bool loaded, int mission1, int mission2, bo
 FillResult FillScenarioCatalogue(const std::filesystem::path& database, FixerState& state,
                                  const SlotProgress& progress, std::string& error) {
     auto scratch = std::make_unique<FixerState>();
+    scratch->keepLoadedTables = false;
     return FillTable(database, state, progress, error, "ScenData", kCreateScenData, 11,
                      [&](sqlite3* db, sqlite3_stmt* insert) -> SlotRows {
                          return [&, db, insert](int n, const std::string& title, bool titled) {
@@ -241,6 +242,7 @@ FillResult FillScenarioCatalogue(const std::filesystem::path& database, FixerSta
 FillResult FillUnitCatalogue(const std::filesystem::path& database, FixerState& state,
                              const SlotProgress& progress, std::string& error) {
     auto scratch = std::make_unique<FixerState>();
+    scratch->keepLoadedTables = false;
     return FillTable(database, state, progress, error, "sData", kCreateSData, 16,
                      [&](sqlite3* db, sqlite3_stmt* insert) -> SlotRows {
                          // Every slot is loaded as the Load button would, so

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "data/unitrecord.h"
+#include "scenutil/core/loadedtables.h"
 
 #include <array>
 #include <cstdint>
@@ -55,6 +56,11 @@ struct FixerState {
     std::vector<ReportRow> grid = std::vector<ReportRow>(kReportRows);
     // Each unit's three icons as the report last showed them.
     uint16_t rememberedIcons[3][kMaxUnits] = {};
+    // The loaded scenario's tables as read and as set up, for the save; a
+    // state that only reads slots in turn (the runs over all slots) keeps
+    // none.
+    bool keepLoadedTables = true;
+    LoadedTables loadedTables;
 
     FixerState();
 };

@@ -144,7 +144,11 @@ std::vector<std::string> ApplyGridEdits(FixerState& state) {
 bool ApplyGridEditsAndSave(FixerState& state, int slot, std::vector<std::string>* notes) {
     std::vector<std::string> held = ApplyGridEdits(state);
     if (notes) *notes = std::move(held);
-    return WriteGameFile(kSaveKindScenario, slot, 0, nullptr) != 0;
+    // What the user did not change goes out as the file gave it: the game's
+    // set-up after the load rolls the map border again and rebuilds what it
+    // works out at every load, and saving that would change a scenario that
+    // was not edited.
+    return WriteScenarioKeepingLoadedBytes(state.loadedTables, slot);
 }
 
 bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title,
@@ -175,6 +179,10 @@ bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title
 
 bool SaveButton(FixerState& state, ScurranUi& ui, const std::string& title) {
     if (!ui.Ask(kSaveTitle, kSaveQuestion)) return false;
+    return SaveAndTell(state, ui, title);
+}
+
+bool SaveAndTell(FixerState& state, ScurranUi& ui, const std::string& title) {
     SaveOutcome outcome;
     const bool saved = SaveScenarioWithTitle(state, state.loadedSlot, title, &outcome);
     // What the report showed and the records could not hold is told, and

@@ -54,8 +54,11 @@ struct SaveOutcome {
 // the game's tables keep the edits.
 bool SaveScenarioWithTitle(FixerState& state, int slot, const std::string& title,
                            SaveOutcome* outcome = nullptr);
-// The Save button: asks, saves, tells the values held to their range, and
-// reports "Save FAILED!" with the file and the reason. True when saved.
+// Saves, tells the values held to their range, and reports "Save FAILED!"
+// with the file and the reason. True when saved. What a "Save changes?"
+// answered Save runs: that answer is the question, asked once.
+bool SaveAndTell(FixerState& state, ScurranUi& ui, const std::string& title);
+// The Save button: "Save these edits?", then SaveAndTell.
 bool SaveButton(FixerState& state, ScurranUi& ui, const std::string& title);
 
 } // namespace scurran

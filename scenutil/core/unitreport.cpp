@@ -93,6 +93,11 @@ void ResetUnitReportGrid(FixerState& state) {
 bool LoadScenarioSlot(FixerState& state, int slot, GameFileLoadError* why) {
     if (!ReadGameFile(kSaveKindScenario, slot, 0, nullptr, why)) return false;
     PrepareBattleUnits();
+    state.loadedTables.kept = state.keepLoadedTables;
+    if (state.keepLoadedTables) {
+        state.loadedTables.asPrepared = CopyScenarioTables();
+        state.loadedTables.asRead = ScenarioFileTables(slot);
+    }
     state.loadedSlot = slot;
     return true;
 }
@@ -107,11 +112,13 @@ std::string BattleDateText(int month, int year) {
 }
 
 LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string& title) {
-    ResetUnitReportGrid(state);
     LoadedLabels labels;
     GameFileLoadError why = GameFileLoadError::None;
     if (!LoadScenarioSlot(state, slot, &why)) {
-        state.loadedSlot = -1;
+        // The game's tables still hold the scenario loaded before, with any
+        // edits not yet saved: the report and the loaded slot stay with it,
+        // so that nothing of that work is lost and Save still writes it to
+        // its own slot.
         std::string rel;
         MakeGameFilePath(rel, kSaveKindScenario, slot);
         labels.error = std::string(kLoadFailed) + " \"" + title + "\"\n" + GamePath(rel).string() +
@@ -119,6 +126,7 @@ LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string
         return labels;
     }
     labels.loaded = title;
+    ResetUnitReportGrid(state);
     RefreshUnitReport(state);
     labels.scenarioButtons = true;
     state.loadedSlot = slot;
@@ -130,10 +138,12 @@ LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string
 }
 
 void ReloadFixerSlot(FixerState& state, int slot) {
-    if (slot >= 0)
-        LoadSelectedScenario(state, slot, ScenarioSlotTitle(slot));
-    else
-        ResetUnitReportGrid(state);
+    // The run left the last slot it read in the game's tables: a slot that
+    // does not load again leaves nothing loaded.
+    if (slot >= 0 && LoadSelectedScenario(state, slot, ScenarioSlotTitle(slot)).scenarioButtons)
+        return;
+    ResetUnitReportGrid(state);
+    state.loadedSlot = -1;
 }
 
 void RefreshUnitReport(FixerState& state) {

@@ -35,11 +35,14 @@ void ResetUnitReportGrid(FixerState& state);
 // file is missing or damaged: the game's tables and state.loadedSlot stay as
 // they were.
 bool LoadScenarioSlot(FixerState& state, int slot, GameFileLoadError* why = nullptr);
-// The Load button on the slot list's entry `slot` titled `title`: resets
-// the report, loads, and on success fills the report; gives the labels.
+// The Load button on the slot list's entry `slot` titled `title`: loads,
+// and on success fills the report anew; gives the labels. A slot that does
+// not load leaves the state as it was (the report, the loaded slot), as the
+// game's tables are left: the scenario loaded before stays loaded.
 LoadedLabels LoadSelectedScenario(FixerState& state, int slot, const std::string& title);
-// Loads the slot again after a run over other slots (the report reset when
-// `slot` is -1), so the Scenario Fixer holds the scenario it showed.
+// Loads the slot again after a run over other slots, so the Scenario Fixer
+// holds the scenario it showed; the report is reset and nothing is loaded
+// when `slot` is -1 or does not load again.
 void ReloadFixerSlot(FixerState& state, int slot);
 // The battle date label of a month and a year of the 1900s.
 std::string BattleDateText(int month, int year);

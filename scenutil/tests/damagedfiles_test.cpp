@@ -1,7 +1,7 @@
 // Truncated, oversized and random scenario and comment files: the load
-// refuses them with "None Loaded" and a message of the file and the reason,
-// and changes nothing; titles stay within
-// their field.
+// refuses them with a message of the file and the reason, and changes
+// nothing: the scenario loaded before stays loaded. Titles stay within their
+// field.
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/unitreport.h"
 #include "scenutil/tests/scurrantestinstall.h"
@@ -41,6 +41,7 @@ TEST_F(DamagedFiles, DamagedScenarioFilesAreRefusedAndChangeNothing) {
     };
     ASSERT_TRUE(LoadSelectedScenario(*state_, 6, "Good").scenarioButtons);
     const std::vector<uint8_t> tables = scurrantest::UnitTables();
+    const std::vector<ReportRow> report = state_->grid;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dir_.Write("scenarios/zrscn007.dat", c.bytes);
@@ -55,7 +56,9 @@ TEST_F(DamagedFiles, DamagedScenarioFilesAreRefusedAndChangeNothing) {
             EXPECT_EQ(labels.error, "Could not load the scenario \"Damaged\"\n" + file + ": " +
                                         c.reason + ". Nothing was loaded.");
         }
-        EXPECT_EQ(state_->loadedSlot, -1);
+        EXPECT_FALSE(labels.scenarioButtons);
+        EXPECT_EQ(state_->loadedSlot, 6);
+        EXPECT_TRUE(state_->grid == report);
         EXPECT_TRUE(scurrantest::UnitTables() == tables);
     }
 }

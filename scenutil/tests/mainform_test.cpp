@@ -218,13 +218,15 @@ class ScurranFormTest : public QObject {
         QCOMPARE(report->currentRow(), 0);
         QCOMPARE(report->currentColumn(), int(kColName));
 
-        // A damaged slot: "None Loaded" and a message of its file and why.
+        // A damaged slot: a message of its file and why, and the scenario
+        // loaded before stays loaded.
         QVERIFY(scurrantest::WriteTestScenario(950, "Broken", 2));
         std::filesystem::resize_file(w.dir.path() / "scenarios/zrscn950.dat", 60);
         w.form->FillScenarioNameList();
         w.ui.boxes.clear();
         w.Load(950);
-        QCOMPARE(w.Text("LabelLoaded"), QString("None Loaded"));
+        QCOMPARE(w.Text("LabelLoaded"), QString("Edited by Scurran"));
+        QCOMPARE(w.form->State().loadedSlot, slot);
         QCOMPARE(w.ui.boxes.size(), std::size_t(1));
         QVERIFY2(w.ui.boxes[0].starts_with("Scurran: Could not load the scenario \"Broken\"\n" +
                                            (w.dir.path() / "scenarios/zrscn950.dat").string() +
@@ -523,10 +525,126 @@ class ScurranFormTest : public QObject {
             w.files.saveAnswers = {c.choice};
             w.Click("BitBtnClose");
             QCOMPARE(w.files.messages, c.edit ? asked : QStringList{});
+            // "Save changes?" answered Save is the question: no second one.
+            QVERIFY(w.ui.boxes.empty());
             QCOMPARE(w.form->isVisible(), c.stays);
             QCOMPARE(zrtest::ReadText(file) != before, c.written);
             if (c.stays) QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Closing Edit"));
         }
+    }
+
+    // Every way of loading another slot (the Load button, a double-click,
+    // Alt+A, the catalogue's jump) asks "Save changes?" while the loaded
+    // scenario has edits not yet saved, a report cell or the title typed:
+    // Save writes them (asked once) and loads, Discard loads, Cancel keeps
+    // the scenario loaded with its edits.
+    void LoadAsksBeforeDroppingEdits() {
+        const QStringList asked = {
+            "Scurran: Save changes?\n\nThe loaded scenario has edits that are not saved."};
+        enum Way { kButton, kDoubleClick, kAltA, kJump };
+        struct Case {
+            Way way;
+            bool title; // the title typed, else a report cell
+            zr::SaveChoice choice;
+        } cases[] = {
+            {kButton, false, zr::SaveChoice::Save},
+            {kDoubleClick, false, zr::SaveChoice::Discard},
+            {kAltA, true, zr::SaveChoice::Cancel},
+            {kJump, false, zr::SaveChoice::Cancel},
+            {kJump, true, zr::SaveChoice::Save},
+            {kButton, true, zr::SaveChoice::Discard},
+            {kDoubleClick, false, zr::SaveChoice::Cancel},
+        };
+        for (const Case& c : cases) {
+            const QString trace = QString("way %1, title %2, choice %3")
+                                      .arg(int(c.way))
+                                      .arg(c.title)
+                                      .arg(int(c.choice));
+            WindowOnStarterCopy w;
+            QVERIFY(scurrantest::WriteTestScenario(3, "Meeting at the crossroads", 6));
+            QVERIFY(scurrantest::WriteTestScenario(8, "River line", 4));
+            w.form->FillScenarioNameList();
+            const std::filesystem::path file = w.dir.path() / "scenarios/zrscn003.dat";
+            const std::string before = zrtest::ReadText(file);
+            w.Load(3);
+            if (c.title) {
+                auto* name = w.Find<QLineEdit>("EditScenarioName");
+                name->setFocus();
+                name->selectAll();
+                QTest::keyClicks(name, "Crossroads again");
+            } else {
+                w.Report()->item(0, kColName)->setText("Loading Edit");
+            }
+            auto* list = w.Find<QListWidget>("ListBoxScennames");
+            w.files.saveAnswers = {c.choice};
+            switch (c.way) {
+            case kButton:
+                w.Load(8);
+                break;
+            case kDoubleClick:
+                list->setCurrentRow(8);
+                emit list->itemDoubleClicked(list->item(8));
+                break;
+            case kAltA:
+                list->setCurrentRow(8);
+                QTest::keyRelease(list, Qt::Key_A, Qt::AltModifier);
+                break;
+            case kJump:
+                w.form->JumpToCatalogueRow(8, 2);
+                break;
+            }
+            QVERIFY2(w.files.messages == asked,
+                     qPrintable(trace + ": " + w.files.messages.join("|")));
+            QVERIFY2(w.ui.boxes.empty(), qPrintable(trace)); // asked once
+            const bool loads = c.choice != zr::SaveChoice::Cancel;
+            QVERIFY2(w.form->State().loadedSlot == (loads ? 8 : 3), qPrintable(trace));
+            QVERIFY2((zrtest::ReadText(file) != before) == (c.choice == zr::SaveChoice::Save),
+                     qPrintable(trace));
+            if (c.choice == zr::SaveChoice::Save && c.title)
+                QCOMPARE(QString::fromStdString(ScenarioSlotTitle(3)), QString("Crossroads again"));
+            if (loads) continue;
+            QCOMPARE(w.Text("LabelLoaded"), QString("Meeting at the crossroads"));
+            if (c.title)
+                QCOMPARE(w.Find<QLineEdit>("EditScenarioName")->text(),
+                         QString("Crossroads again"));
+            else
+                QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Loading Edit"));
+            // Still unsaved: closing asks.
+            w.files.messages.clear();
+            w.files.saveAnswers = {zr::SaveChoice::Discard};
+            w.Click("BitBtnClose");
+            QCOMPARE(w.files.messages, asked);
+        }
+    }
+
+    // A slot that does not load leaves the scenario loaded before: its
+    // labels, its report with the edits typed, and Save, which writes them
+    // to its own slot.
+    void AFailedLoadKeepsTheLoadedScenario() {
+        WindowOnStarterCopy w;
+        QVERIFY(scurrantest::WriteTestScenario(3, "Meeting at the crossroads", 6));
+        QVERIFY(scurrantest::WriteTestScenario(950, "Broken", 2));
+        std::filesystem::resize_file(w.dir.path() / "scenarios/zrscn950.dat", 60);
+        w.form->FillScenarioNameList();
+        w.Load(3);
+        const QString date = w.Text("LabelBattleDate");
+        w.Report()->item(0, kColName)->setText("Kept Edit");
+        w.files.saveAnswers = {zr::SaveChoice::Discard};
+        w.Load(950);
+        QCOMPARE(w.ui.errors.size(), std::size_t(1));
+        QVERIFY(w.ui.errors[0].starts_with("Scurran: Could not load the scenario \"Broken\"\n"));
+        QCOMPARE(w.form->State().loadedSlot, 3);
+        QCOMPARE(w.Text("LabelLoaded"), QString("Meeting at the crossroads"));
+        QCOMPARE(w.Text("LabelBattleDate"), date);
+        QCOMPARE(w.Find<QLineEdit>("EditScenarioName")->text(),
+                 QString("Meeting at the crossroads"));
+        QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Kept Edit"));
+        QVERIFY(w.Find<QPushButton>("SpeedButtonSave")->isEnabled());
+        w.ui.boxes.clear();
+        w.Click("SpeedButtonSave");
+        QCOMPARE(std::string(gUnit[0].name), std::string("Kept Edit"));
+        w.Load(3);
+        QCOMPARE(w.Report()->item(0, kColName)->text(), QString("Kept Edit"));
     }
 
     // Close ends the program: no window of it stays open, whichever of the

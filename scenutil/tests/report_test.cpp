@@ -107,20 +107,26 @@ TEST(BattleDate, YearsFrom100AreOfThe2000s) {
     EXPECT_EQ(BattleDateText(1, 105), "01/2005");
 }
 
-TEST_F(UnitReport, AFailedLoadShowsNoneLoadedAndKeepsTheTables) {
+// A slot that does not load names why, and the scenario loaded before stays
+// loaded: its tables, its report with an edited cell, its slot.
+TEST_F(UnitReport, AFailedLoadKeepsTheLoadedScenario) {
     ASSERT_TRUE(WriteTestScenario(4, "Caen"));
     ASSERT_TRUE(LoadSelectedScenario(*state_, 4, "Caen").scenarioButtons);
+    state_->grid[1][kColName] = "Edited";
     const std::vector<uint8_t> before = scurrantest::UnitTables();
     const LoadedLabels labels = LoadSelectedScenario(*state_, 19, "19 - UNUSED - ");
-    EXPECT_EQ(labels.loaded, "None Loaded");
+    EXPECT_FALSE(labels.error.empty());
     EXPECT_FALSE(labels.scenarioButtons);
-    EXPECT_EQ(labels.nation1, "");
-    EXPECT_EQ(labels.battleDate, "");
-    EXPECT_EQ(labels.length, "Length: ");
-    EXPECT_EQ(state_->loadedSlot, -1);
-    EXPECT_EQ(state_->grid[1][kColName], "");
+    EXPECT_EQ(state_->loadedSlot, 4);
+    EXPECT_EQ(state_->grid[1][kColName], "Edited");
     EXPECT_EQ(state_->grid[0][kColName], "Name*");
     EXPECT_TRUE(scurrantest::UnitTables() == before);
+    // A run over other slots that cannot load its slot again leaves nothing
+    // loaded, as the tables hold another scenario.
+    std::filesystem::remove(Path("scenarios/zrscn004.dat"));
+    ReloadFixerSlot(*state_, 4);
+    EXPECT_EQ(state_->loadedSlot, -1);
+    EXPECT_EQ(state_->grid[1][kColName], "");
 }
 
 TEST_F(UnitReport, NameSearchLooksAfterTheLastHitThenFromTheStart) {

@@ -5,9 +5,12 @@
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
+#include "scenutil/core/reportsave.h"
 #include "scenutil/core/slottitles.h"
 #include "scenutil/core/unitreport.h"
 #include "scenutil/tests/scurrantestinstall.h"
+
+#include "common/testsupport/gamefilechunks.h"
 
 #include <cstdio>
 #include <set>
@@ -65,4 +68,38 @@ TEST_F(StarterSlots, NineBattlesOfDifferentTypesOverTheNations) {
     // USA, Germany, the Soviet Union, Britain and Canada.
     EXPECT_EQ(nations, (std::set<int>{7, 11, 12, 16, 30}));
     EXPECT_TRUE(IsUnusedTitle(ScenarioSlotTitle(10)));
+}
+
+// A starter scenario loaded and saved with no edit is written again byte for
+// byte: the installation and the utility write one format through one
+// writer, the file holds what a load gives back, and the save writes none of
+// what the game's set-up after the load rolls or works out anew. A table
+// that differs is named with its first byte that does.
+TEST_F(StarterSlots, SavingAnUnchangedScenarioKeepsItsBytes) {
+    for (int slot : {1, 2, 3, 4, 5, 6, 7, 8, 9, 25, 26, 27, 28, 29}) {
+        SCOPED_TRACE(slot);
+        char rel[32];
+        std::snprintf(rel, sizeof rel, "scenarios/zrscn%3.3d.dat", slot);
+        const std::string before = Bytes(rel);
+        const zrtest::GameFileChunks chunksBefore = zrtest::ChunksOf(Path(rel));
+        const std::string title = ScenarioSlotTitle(slot);
+        ASSERT_TRUE(LoadSelectedScenario(*state_, slot, title).scenarioButtons);
+        ASSERT_TRUE(SaveScenarioWithTitle(*state_, slot, title));
+        const zrtest::GameFileChunks chunksAfter = zrtest::ChunksOf(Path(rel));
+        for (const auto& [id, table] : chunksAfter) {
+            const auto old = chunksBefore.find(id);
+            if (old == chunksBefore.end()) {
+                ADD_FAILURE() << "chunk " << id << " is new";
+                continue;
+            }
+            if (old->second == table) continue;
+            std::size_t at = 0;
+            while (at < table.size() && at < old->second.size() && table[at] == old->second[at])
+                ++at;
+            ADD_FAILURE() << "chunk " << id << " differs from byte " << at << " ("
+                          << old->second.size() << " -> " << table.size() << " bytes)";
+        }
+        EXPECT_EQ(Bytes(rel).size(), before.size());
+        EXPECT_TRUE(Bytes(rel) == before);
+    }
 }

@@ -79,6 +79,12 @@ bool Editor::LoadSpriteArchive(const std::filesystem::path& file, EditorOutput& 
     if (status == SpriteArchive::LoadStatus::TooManyImages) {
         out.AddMemoLine(std::to_string(loaded.ImageCount()) + " icons exceeds");
         out.AddMemoLine(std::to_string(kMaxImages) + " maximum");
+        // A refused file is told in a box, as every other file that does not
+        // load is: two lines in the list pass unseen, and the archive loaded
+        // before is the one the commands still work on.
+        out.ReportError(file.string() + " lists " + std::to_string(loaded.ImageCount()) +
+                        " images; an archive holds at most " + std::to_string(kMaxImages) +
+                        ". It was not loaded.");
         return false;
     }
     archive = std::move(loaded);
@@ -285,6 +291,16 @@ bool Editor::PutNewImage(EditorOutput& out, const std::string& done,
     }
     if (!archive.Loaded()) {
         out.ReportError("Could not open file " + archivePath_.string() + ".");
+        return false;
+    }
+    // An archive cut short lists images it does not hold: one built from it
+    // would carry that index on, with the new image's offsets moved among
+    // them, into a file the user is told to put in the game.
+    if (const std::vector<int> lost = ImagesPastTheEnd(archive); !lost.empty()) {
+        out.ReportError(archivePath_.string() + " is damaged: " + std::to_string(lost.size()) +
+                        " of its " + std::to_string(archive.ImageCount()) +
+                        " images lie past its end. No " + texts::kOutputArchiveFile +
+                        " was written from it.");
         return false;
     }
     std::string error;

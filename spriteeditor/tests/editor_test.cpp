@@ -440,6 +440,11 @@ TEST(Editor, LoadAndShowRefuseWhatTheyCannotShow) {
     EXPECT_FALSE(editor.LoadSpriteArchive(dir.path() / "many.shp", out));
     EXPECT_EQ(out.memo,
               (std::vector<std::string>{"many.shp", "10001 icons exceeds", "10000 maximum"}));
+    // Refused with a box too, not only by the two lines.
+    EXPECT_EQ(out.errors, std::vector<std::string>{(dir.path() / "many.shp").string() +
+                                                   " lists 10001 images; an archive holds at "
+                                                   "most 10000. It was not loaded."});
+    out.errors.clear();
     EXPECT_FALSE(editor.LoadSpriteArchive(dir.path() / "none.shp", out));
     EXPECT_EQ(out.errors,
               std::vector<std::string>{"Could not open file " + (dir.path() / "none.shp").string() +
@@ -499,6 +504,34 @@ TEST(Editor, LoadOfATruncatedArchiveSaysWhatIsLost) {
         EXPECT_EQ(out.errors, c.error.empty() ? std::vector<std::string>{}
                                               : std::vector<std::string>{file.string() + c.error})
             << c.keep;
+    }
+}
+
+// Replace and Add from an archive cut short refuse, in a box, to write
+// Bignew.shp: its index would list images the file does not hold.
+TEST(Editor, NoArchiveIsWrittenFromATruncatedOne) {
+    zrtest::TempDir dir;
+    const std::vector<uint8_t> whole = glyptor::test::MakeArchive(3, {1});
+    const std::filesystem::path file = dir.path() / "cut.shp";
+    const std::size_t keep = glyptor::test::Entry(whole, 2, 0) + 3;
+    ASSERT_TRUE(
+        zr::WriteFileAtomic(file, std::vector<uint8_t>(whole.begin(), whole.begin() + long(keep))));
+    for (const bool replace : {true, false}) {
+        Editor editor(dir.path());
+        RecordingOutput out;
+        ASSERT_TRUE(editor.LoadSpriteArchive(file, out));
+        editor.bitmap = PaletteBitmap(editor.fullPalette, 20, 10);
+        ASSERT_TRUE(editor.ConvertBitmap(false, out));
+        out.errors.clear();
+        out.memo.clear();
+        EXPECT_FALSE(replace ? editor.ReplaceImage(1, false, out) : editor.AppendImage(out));
+        EXPECT_EQ(out.errors, std::vector<std::string>{file.string() +
+                                                       " is damaged: 2 of its 3 images lie past "
+                                                       "its end. No Bignew.shp was written from "
+                                                       "it."})
+            << replace;
+        EXPECT_TRUE(out.memo.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir.path() / "Bignew.shp"));
     }
 }
 

@@ -247,6 +247,14 @@ void GlyptorFormsTest::ConvertsABitmapAndReplacesAnImage() {
     QCOMPARE(dialogs.errors, dialogs.messages);
     dialogs.messages.clear();
     dialogs.errors.clear();
+    // Replace from it is refused in a box, and Bignew.shp stays as it was.
+    const auto bignew = *zr::ReadFileBytes(dir.path() / "Bignew.shp", 1 << 20);
+    Click(form, "InsertBtn");
+    QCOMPARE(dialogs.errors.size(), qsizetype(1));
+    QVERIFY2(dialogs.errors[0].contains("cut.shp is damaged: "), qPrintable(dialogs.errors[0]));
+    QVERIFY(*zr::ReadFileBytes(dir.path() / "Bignew.shp", 1 << 20) == bignew);
+    dialogs.messages.clear();
+    dialogs.errors.clear();
 
     // A bitmap larger than the editor's buffer is refused with a message.
     std::vector<uint8_t> big(54, 0);
