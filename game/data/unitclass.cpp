@@ -325,7 +325,7 @@ bool IsSupportClass(int c) {
 }
 
 bool IsObserverClass(int c) {
-    return c == 57 || c == 63 || c == 210 || c == 212 || c == 216 || c == 249;
+    return c == 57 || IsFootObserverClass(c);
 }
 
 bool IsAirClass(int c) {

@@ -57,6 +57,11 @@ inline bool CarriesNoSmokeDischargers(int unitClass) {
 }
 
 bool IsSupportClass(int unitClass);
+// The forward observers on foot: 63, 210, 212, 216, 249.
+inline bool IsFootObserverClass(int unitClass) {
+    return ClassIn(unitClass, {63, 210, 212, 216, 249});
+}
+// The foot observers and the observer's vehicle (57).
 bool IsObserverClass(int unitClass);
 bool IsAircraftClass(int unitClass); // the classes that fly missions off the map
 inline bool IsHelicopterClass(int unitClass) {
@@ -69,6 +74,18 @@ inline bool IsSniperClass(int unitClass) {
 // The fixed defences: fortifications (class 0) and bunkers (254).
 inline bool IsFortificationClass(int unitClass) {
     return unitClass == 0 || unitClass == 254;
+}
+// The machine-gun teams: 4 Machinegun, 144 Para MG, 193 MG Unit, 194 MG
+// Section, 233 Machinegun Section, 241 Machine Gun Team. The fire rules and
+// the computer's movement go by this list.
+inline bool IsMachineGunClass(int unitClass) {
+    return ClassIn(unitClass, {4, 144, 193, 194, 233, 241});
+}
+// The machine-gun teams with the infantry anti-aircraft machine gun (29):
+// the computer's choice of targets, its close-range hold and the change-unit
+// menu count the AA machine gun as a machine gun.
+inline bool IsAnyMachineGunClass(int unitClass) {
+    return unitClass == 29 || IsMachineGunClass(unitClass);
 }
 // The anti-aircraft gun classes.
 inline bool IsAntiAircraftClass(int unitClass) {

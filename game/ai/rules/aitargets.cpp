@@ -25,10 +25,6 @@ constexpr int kClassCavalry = 3;
 constexpr int kClassCrew = 54;
 constexpr int kClassAmmoCarrier = 56;
 
-bool IsMachineGunClass(int c) {
-    return ClassIn(c, {4, 29, 144, 193, 194, 233, 241});
-}
-
 bool IsInfantryAntiTankClass(int c) {
     return ClassIn(c, {2, 142, 146, 165, 217});
 }
@@ -133,7 +129,7 @@ int MotorisedSlotBase(const Match& m, int slot, bool* canHurt) {
     if (hc < 10) return 1;
     if (IsSoftTarget(m.target)) {
         *canHurt = true;
-        return IsMachineGunClass(m.f.unitClass) && hc > 15 ? 30 : hc;
+        return IsAnyMachineGunClass(m.f.unitClass) && hc > 15 ? 30 : hc;
     }
     *canHurt = CanDefeat(m.firer, slot, m.target);
     return *canHurt ? hc : -1;
@@ -209,7 +205,7 @@ int CrewedScore(const Match& m) {
         if (h > score && he) {
             score = h;
             if (m.missile && h > 5) score += 25;
-            if (IsMachineGunClass(m.f.unitClass) && h > 15) score += 15;
+            if (IsAnyMachineGunClass(m.f.unitClass) && h > 15) score += 15;
         }
         if (h > 5 && he && m.d < 21 && antiTankGun) score += 25;
     }
@@ -229,7 +225,7 @@ int FootScore(const Match& m) {
     const bool infantryDuel =
         m.fcat == kCatInfantry && (m.tcat == kCatInfantry || m.tcat == kCatSupport);
     const bool strongPoint =
-        IsMachineGunClass(m.t.unitClass) || IsFortificationClass(m.t.unitClass);
+        IsAnyMachineGunClass(m.t.unitClass) || IsFortificationClass(m.t.unitClass);
     int score = -1;
     for (int slot = 0; slot < kWeaponSlots; ++slot) {
         if (!IsUsableSlot(m.f, slot)) continue;
@@ -245,7 +241,7 @@ int FootScore(const Match& m) {
             m.t.status < kStatusRetreating)
             score += 25;
         if (m.missile && hc > 5 && m.d < r && m.d < 30) score += 25;
-        if (IsMachineGunClass(m.f.unitClass) && hc >= 10 && m.d < r && m.d < 30) score += 25;
+        if (IsAnyMachineGunClass(m.f.unitClass) && hc >= 10 && m.d < r && m.d < 30) score += 25;
     }
     return score;
 }

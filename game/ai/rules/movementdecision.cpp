@@ -94,7 +94,7 @@ bool StaysPut(const UnitStepView& v) {
     if ((cat == kCatGun && OccupancyAt(gLoc[u].x, gLoc[u].y) < 2) ||
         (cat == kCatCarrier && nd2 < 4) || (c == kCrew && nd2 < 2) || c == kRocketLauncher)
         return true;
-    if ((IsSniperClass(c) || c == 29 || IsMachineGunClass(c)) && nd2 < 6) return true;
+    if ((IsSniperClass(c) || IsAnyMachineGunClass(c)) && nd2 < 6) return true;
     if ((c == 19 || c == 52) && (nd2 < 8 || round > 6)) return true;
     if (IsSupportSquadClass(c) && nd2 < 4) return true;
     if (SupportStays(r, hidden, nd2)) return true;

@@ -19,9 +19,6 @@ inline bool IsArmouredCarClass(int c) {
 inline bool IsSweepFlyingClass(int c) {
     return ClassIn(c, {44, 47, 50, 60, 61, 255});
 }
-inline bool IsMachineGunClass(int c) {
-    return ClassIn(c, {4, 144, 193, 194, 233, 241});
-}
 inline bool IsSupportSquadClass(int c) {
     return ClassIn(c, {73, 77, 84, 95, 97, 119, 192, 195});
 }

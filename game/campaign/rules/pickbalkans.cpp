@@ -11,6 +11,9 @@ int PickBalkansLocation(int, int, int, int) {
     // One roll chooses between a town, villages, the mountains and open
     // country.
     const int roll = RollDie(100);
+    // A second roll is made and left unread: it belongs to the sequence,
+    // and every later draw of the battle's set-up follows it.
+    RollDie(100);
     int region = 18;
     if (DrawAbove(66)) {
         region = 67;

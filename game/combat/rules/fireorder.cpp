@@ -117,10 +117,13 @@ void EndFireOrder(int unit) {
 }
 
 // A firer that was hidden may be seen after area fire: likelier the
-// nearer its nearest enemy.
+// nearer its nearest enemy that is not hidden itself; a hidden enemy
+// close by gives nothing away, and with no visible enemy within 30 hexes
+// nothing is drawn.
 void MayRevealFirer(int unit) {
     if (!gLoc[unit].hidden) return;
-    const int d = NearestEnemyDistance(unit);
+    int enemy = -1;
+    const int d = NearestEnemy(unit, &enemy);
     if (d < 16) {
         if (Random(99) > 90) gLoc[unit].hidden = 0;
     } else if (d <= 30) {

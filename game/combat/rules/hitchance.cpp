@@ -31,11 +31,8 @@ constexpr uint32_t kFoldedGround = kHexCrater | kHexTrees | kHexFields | kHexSto
 constexpr uint32_t kHardCover =
     kHexStoneBuilding | kHexImpassable | kHexHedgerow | kHexTrench | kHexRough;
 
-bool IsMachineGunClass(int c) {
-    return ClassIn(c, {4, 144, 193, 194, 233, 241});
-}
 bool IsSniperOrObserverClass(int c) {
-    return IsSniperClass(c) || ClassIn(c, {63, 210, 212, 216, 249});
+    return IsSniperClass(c) || IsFootObserverClass(c);
 }
 
 const HexRecord& HexOfUnit(int unit) {

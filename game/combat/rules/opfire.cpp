@@ -51,9 +51,6 @@ bool IsInfantryAntiTankClass(int c) {
 bool IsCloseSupportVehicleClass(int c) {
     return ClassIn(c, {15, 17, 18, 36, 37, 39, 104, 105, 106, 121, 122, 124, 129, 130, 139});
 }
-bool IsMachineGunClass(int c) {
-    return ClassIn(c, {4, 144, 193, 194, 233, 241});
-}
 bool IsLongRangeVehicleClass(int c) {
     return ClassIn(c, {15,  23,  24,  25,  26,  27,  28,  33,  34,  39,  52, 56,
                        104, 105, 106, 108, 125, 126, 127, 130, 136, 138, 167});

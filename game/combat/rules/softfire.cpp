@@ -148,7 +148,7 @@ void SituationModifiers(Shot& s, const WeaponRecord& w) {
     if (IsSniperClass(f.unitClass) && w.weaponClass == kPrimaryInfantryWeapon && w.warhead == 1 &&
         r < 11 && steady)
         s.chance += 5;
-    if (ClassIn(f.unitClass, {4, 144, 193, 194, 233, 241}) && w.warhead == 1 &&
+    if (IsMachineGunClass(f.unitClass) && w.warhead == 1 &&
         w.weaponClass != kPrimaryInfantryWeapon && r < 21 && steady)
         s.chance += 5;
     // A telling hit: a heavy shell from a unit on the move.

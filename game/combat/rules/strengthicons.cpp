@@ -47,7 +47,7 @@ void UpdateUnitDamageIcon(int16_t unit) {
         loc.sprite[0] = set.antiTank;
         loc.sprite[1] = -1;
         loc.dir[1] = 0;
-    } else if (ClassIn(unitClass, {4, 144, 193, 194, 233, 241})) {
+    } else if (IsMachineGunClass(unitClass)) {
         loc.sprite[0] = set.machineGun;
         loc.sprite[1] = -1;
         loc.dir[1] = 0;

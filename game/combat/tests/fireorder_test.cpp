@@ -11,6 +11,7 @@
 #include "platform/mapmodel/hexgeometry.h"
 #include "platform/random.h"
 
+#include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -215,48 +216,66 @@ TEST_F(FireOrderTest, SelectingATargetKeepsTheCountOfTheSameOne) {
     EXPECT_EQ(u.maxFireRange, 7);
 }
 
-// Every draw answers the same end of its range: the highest or 0.
-class EndOfRangeDraws : public RandomSource {
+// Every draw answers the same value, clamped into its range.
+class FixedDraws : public RandomSource {
   public:
-    explicit EndOfRangeDraws(bool highest) : highest_(highest) { SetRandomSource(this); }
-    ~EndOfRangeDraws() override { SetRandomSource(nullptr); }
-    EndOfRangeDraws(const EndOfRangeDraws&) = delete;
-    EndOfRangeDraws& operator=(const EndOfRangeDraws&) = delete;
-    int32_t Below(int32_t n) override { return highest_ && n > 0 ? n - 1 : 0; }
+    explicit FixedDraws(int32_t value) : value_(value) { SetRandomSource(this); }
+    ~FixedDraws() override { SetRandomSource(nullptr); }
+    FixedDraws(const FixedDraws&) = delete;
+    FixedDraws& operator=(const FixedDraws&) = delete;
+    int32_t Below(int32_t n) override { return n > 0 ? std::min(value_, n - 1) : 0; }
 
   private:
-    bool highest_;
+    int32_t value_;
 };
 
 // Area fire may give a hidden firer away, the likelier the nearer its
-// nearest enemy: above 90 of 99 within 15 hexes, above 95 up to 30, never
-// further; a firer that fired nothing stays hidden.
+// nearest enemy that is itself in sight: above 90 of 99 within 15 hexes,
+// above 95 up to 30, never further; a hidden enemy, however near, does not
+// count; a firer that fired nothing stays hidden.
 TEST_F(FireOrderTest, AreaFireMayRevealItsHiddenFirer) {
+    constexpr int kNone = -1;
     struct Case {
         const char* name;
-        int squadX, enemyX, rounds;
-        bool highest, revealed;
+        int squadX, enemyX, hiddenEnemyX, rounds, draw;
+        bool revealed;
     };
     const Case cases[] = {
-        {"near, high draw", 10, 13, 10, true, true},
-        {"near, low draw", 10, 13, 10, false, false},
-        {"20 hexes, high draw", 10, 30, 10, true, true},
-        {"36 hexes, high draw", 2, 38, 10, true, false},
-        {"no rounds", 10, 13, 0, true, false},
+        {"near, high draw", 10, 13, kNone, 10, 98, true},
+        {"near, low draw", 10, 13, kNone, 10, 0, false},
+        {"near, draw 91", 10, 13, kNone, 10, 91, true},
+        {"near, draw 90", 10, 13, kNone, 10, 90, false},
+        {"20 hexes, high draw", 10, 30, kNone, 10, 98, true},
+        {"20 hexes, draw 96", 10, 30, kNone, 10, 96, true},
+        {"20 hexes, draw 95", 10, 30, kNone, 10, 95, false},
+        {"36 hexes, high draw", 2, 38, kNone, 10, 98, false},
+        {"no rounds", 10, 13, kNone, 10 * 0, 98, false},
+        // The hidden enemy next door is not the nearest enemy: the one in
+        // sight 20 hexes away is.
+        {"hidden enemy near, seen one at 20, draw 93", 10, 30, 11, 10, 93, false},
+        {"hidden enemy near, seen one at 20, draw 96", 10, 30, 11, 10, 96, true},
+        // With only a hidden enemy there is no nearest enemy at all.
+        {"only a hidden enemy, near", 10, kNone, 13, 10, 98, false},
     };
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         gMaxX = gMaxY = 40;
         gLoc[d.squad].x = int16_t(c.squadX);
-        gLoc[d.enemy].x = int16_t(c.enemyX);
+        if (c.enemyX != kNone) {
+            gLoc[d.enemy].x = int16_t(c.enemyX);
+            gLoc[d.enemy].hidden = 0;
+        } else {
+            gLoc[d.enemy].x = int16_t(c.hiddenEnemyX);
+        }
+        if (c.enemyX != kNone && c.hiddenEnemyX != kNone) Unit(1, 1, c.hiddenEnemyX, 10, 70);
         gUnit[d.squad].ammo[0][kAmmoHe] = uint8_t(c.rounds);
         gUnit[d.squad].missionX = uint8_t(c.squadX + 1);
         gUnit[d.squad].missionY = 10;
         gLoc[d.squad].hidden = 1;
         // Too dark for the enemy to see the shots.
         gScenario.visibility = 1;
-        const EndOfRangeDraws draws(c.highest);
+        const FixedDraws draws(c.draw);
         const FireReport r = AreaFire(d.squad, 1, 0);
         EXPECT_EQ(r.fired, c.rounds > 0) << c.name;
         EXPECT_EQ(r.firerRevealed, c.revealed) << c.name;

@@ -79,7 +79,7 @@ void Weapons(PurchaseScript& s) {
         s.Buy(slot);
     }
     if (s.Assaulting() && s.Remaining() > 500 && s.EvenRound()) {
-        s.Buy(ChineseAssaultGunSlot(s));
+        s.Buy(ChineseAssaultGunSlot(s, true));
     }
     if ((s.EvenRound() && s.Draw(99) < 67) || s.DoubleBuy()) {
         int slot = 321;

@@ -110,10 +110,11 @@ void Weapons(PurchaseScript& s, NationalistChinaState& c) {
         s.Buy(LandingOr(s, slot));
         ++c.infantryGuns;
     }
-    if ((s.Assaulting() || AdvancingAgainstOther(s)) && s.Remaining() > 500 &&
-        (c.infantryGuns < s.Draw(4) + 4 || s.Draw(99) > 30)) {
-        // Only reached with more than 500 points, so the draw for 46 is always made.
-        s.Buy(LandingOr(s, ChineseAssaultGunSlot(s)));
+    // An assault buys here whatever its points and counts; an advance only
+    // against a side with another mission, with the points and on the draws.
+    if (s.Assaulting() || (AdvancingAgainstOther(s) && s.Remaining() > 500 &&
+                           (c.infantryGuns < s.Draw(4) + 4 || s.Draw(99) > 30))) {
+        s.Buy(LandingOr(s, ChineseAssaultGunSlot(s, s.Remaining() > 500)));
         ++c.infantryGuns;
     }
     if (s.RoundMultipleOf3()) s.Buy(62);

@@ -34,9 +34,9 @@ void BuyChineseGuardsAndSupport(PurchaseScript& s, int& guards, int guardRange, 
     }
 }
 
-int ChineseAssaultGunSlot(PurchaseScript& s) {
+int ChineseAssaultGunSlot(PurchaseScript& s, bool heavyAllowed) {
     int slot = 42;
-    if (s.Draw(99) > 75) slot = 46;
+    if (heavyAllowed && s.Draw(99) > 75) slot = 46;
     if (s.Remaining() > 1250) {
         slot = 79;
         if (s.Remaining() > 1750 && s.Draw(99) > 50) slot = 91;

@@ -42,9 +42,10 @@ void BuyChineseGuardsAndSupport(PurchaseScript& s, int& guards, int guardRange, 
                                 int supportAbove);
 
 // The artillery slot of both Chinese scripts' assault block: 42, or 46 on a
-// draw above 75; with more than 1250 points 79, 91 with more than 1750 on a
-// draw above 50, and on a draw above 80 slot 90, or 92 on a draw above 75.
-int ChineseAssaultGunSlot(PurchaseScript& s);
+// draw above 75 (drawn only when `heavyAllowed`); with more than 1250 points
+// 79, 91 with more than 1750 on a draw above 50, and on a draw above 80 slot
+// 90, or 92 on a draw above 75.
+int ChineseAssaultGunSlot(PurchaseScript& s, bool heavyAllowed);
 
 // The profile of a script whose points remaining start as gAllowed after the
 // headquarters buy. A range of 0 makes no small-force draw (flag not used).

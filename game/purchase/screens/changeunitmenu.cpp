@@ -48,12 +48,6 @@ bool IsSpg(int c) {
 bool IsArmouredCar(int c) {
     return ClassIn(c, {11, 108, 230, 240});
 }
-bool IsObserver(int c) {
-    return ClassIn(c, {63, 210, 212, 216, 249});
-}
-bool IsMachineGun(int c) {
-    return ClassIn(c, {4, 29, 144, 193, 194, 233, 241});
-}
 bool IsMotorcycle(int c) {
     return ClassIn(c, {49, 187, 188});
 }
@@ -88,7 +82,7 @@ bool CampaignAllows(int u, bool headquarters, int c, bool naval) {
         if (IsSpg(u)) return !naval && groupIn({1, 2, 3, 7});
         if (IsArmouredCar(u)) return groupIn({1, 2});
         if (u == kFoVehicle)
-            return !naval && (c == kFoVehicle || IsObserver(c) || groupIn({2, 3, 7}));
+            return !naval && (c == kFoVehicle || IsFootObserverClass(c) || groupIn({2, 3, 7}));
         return gc == 1;
     }
     if (IsMotorcycle(u)) return ClassIn(c, {11, 32, 108, 230, 240}) || groupIn({2, 4});
@@ -96,14 +90,14 @@ bool CampaignAllows(int u, bool headquarters, int c, bool naval) {
         return groupIn({2, 6}) || ClassIn(c, {11, 32, 49, 108, 187, 188, 230, 240});
     if (g == kCatGun || g == kCatArtillery) {
         if (naval) return false;
-        if (g == kCatArtillery && IsMachineGun(c)) return false;
-        return groupIn({3, 7}) || IsSpg(c) || c == 133 || c == 181 || IsMachineGun(c) ||
-               IsObserver(c) || c == kFoVehicle;
+        if (g == kCatArtillery && IsAnyMachineGunClass(c)) return false;
+        return groupIn({3, 7}) || IsSpg(c) || c == 133 || c == 181 || IsAnyMachineGunClass(c) ||
+               IsFootObserverClass(c) || c == kFoVehicle;
     }
     if (g == kCatInfantry || g == kCatSupport) {
         if (groupIn({4, 5})) return true;
-        if (IsObserver(u) && c == kFoVehicle) return true;
-        return IsMachineGun(u) && gc == kCatGun && !naval;
+        if (IsFootObserverClass(u) && c == kFoVehicle) return true;
+        return IsAnyMachineGunClass(u) && gc == kCatGun && !naval;
     }
     return false;
 }

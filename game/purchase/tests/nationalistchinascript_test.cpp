@@ -92,6 +92,38 @@ TEST_F(NationalistChinaScriptTest, CassinoAndTheRiverCrossing) {
     EXPECT_FALSE(Attempted(398));
 }
 
+// The assault gun block: an assault buys slot 42 or 46 in every round, even
+// a poor one and whatever the gun count; an advance against a side of
+// another mission needs more than 500 points. With 400 points the heavy gun
+// (46) is never drawn; with 800 the odd rounds, which the first gun block
+// skips, show the assault block alone.
+TEST_F(NationalistChinaScriptTest, AnAssaultBuysItsGunsInEveryRound) {
+    struct Case {
+        int mission, points;
+        bool everyRound;
+    } cases[] = {{kNationalistChinaAssault, 400, true},
+                 {kNationalistChinaAssault, 800, true},
+                 {kNationalistChinaAdvance, 400, false}};
+    for (const Case& c : cases) {
+        NewBattle(44, 6, c.mission, kNationalistChinaDefend);
+        Run(kNationalistChina, kNationalistChinaJapan, c.points);
+        ASSERT_GT(LastRound(), 20) << c.points;
+        for (int round = 0; round <= LastRound(); ++round) {
+            const std::vector<int> slots = SlotsOfRound(round);
+            const auto guns42 = std::count(slots.begin(), slots.end(), 42);
+            const auto guns46 = std::count(slots.begin(), slots.end(), 46);
+            if (!c.everyRound) {
+                EXPECT_EQ(guns42 + guns46, 0) << c.points << " round " << round;
+            } else if (c.points <= 500) {
+                EXPECT_EQ(guns42, 1) << c.points << " round " << round;
+                EXPECT_EQ(guns46, 0) << c.points << " round " << round;
+            } else if (round % 2 == 1) {
+                EXPECT_EQ(guns42 + guns46, 1) << c.points << " round " << round;
+            }
+        }
+    }
+}
+
 // Every round charges one point.
 TEST_F(NationalistChinaScriptTest, RoundChargeOfOne) {
     NewBattle(44, 6, kNationalistChinaAdvance, kNationalistChinaDefend);
