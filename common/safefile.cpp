@@ -15,10 +15,13 @@
 
 namespace zr {
 
-std::FILE* OpenRegularFile(const std::filesystem::path& file) {
-    // Opened without waiting, so a pipe without a writer cannot block; only
-    // then is the type known for certain.
-    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+namespace {
+
+// The file opened with `flags` when it is a regular file; null otherwise.
+// Opened without waiting, so a pipe without a writer or reader cannot block;
+// only then is the type known for certain.
+std::FILE* OpenRegular(const std::filesystem::path& file, int flags, const char* mode) {
+    const int fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0) return nullptr;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
@@ -26,9 +29,23 @@ std::FILE* OpenRegularFile(const std::filesystem::path& file) {
         return nullptr;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    std::FILE* f = ::fdopen(fd, "rb");
+    std::FILE* f = ::fdopen(fd, mode);
     if (!f) ::close(fd);
     return f;
+}
+
+} // namespace
+
+std::FILE* OpenRegularFile(const std::filesystem::path& file) {
+    return OpenRegular(file, O_RDONLY, "rb");
+}
+
+std::FILE* OpenOwnRegularFile(const std::filesystem::path& file) {
+    return OpenRegular(file, O_RDONLY | O_NOFOLLOW, "rb");
+}
+
+std::FILE* AppendToOwnRegularFile(const std::filesystem::path& file) {
+    return OpenRegular(file, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, "ab");
 }
 
 namespace {

@@ -16,6 +16,14 @@ namespace zr {
 // The file opened for reading when it is a regular file; null when it is
 // missing or is a pipe, a device or a folder, which could block or never end.
 std::FILE* OpenRegularFile(const std::filesystem::path& file);
+// The same for a file the program keeps itself: a link in its place, to
+// whatever it leads, is not followed (null), so a link planted there never
+// shows the program another file.
+std::FILE* OpenOwnRegularFile(const std::filesystem::path& file);
+// A file the program keeps itself opened to add to its end, made when
+// missing; null when a link, a pipe, a device or a folder stands in its
+// place, which is never written through.
+std::FILE* AppendToOwnRegularFile(const std::filesystem::path& file);
 
 // The whole file, or none when it is missing, unreadable, or larger than
 // `capacity` bytes.

@@ -39,6 +39,7 @@
 #include "platform/settings.h"
 #include "purchase/rules/artillerylimit.h"
 #include "purchase/rules/purchasestate.h"
+#include "shell/core/initgame.h"
 
 #include <chrono>
 #include <cstdio>
@@ -89,6 +90,13 @@ void StartTurnClocks() {
 bool WriteImage(const std::filesystem::path& file) {
     return WriteSavedGameFile(file, gRun.recordings ? SavedGameChunkList() : DefaultChunkList(),
                               gWriteError);
+}
+
+// The set-up's question of a wide river's width answered as a player
+// answers it, with the key of --river-width: the same key gives the same
+// river and the same draws as on screen.
+int AnswerRiverWidth() {
+    return '0' + gRun.riverWidth;
 }
 
 // A turn both sides played: its line and, when asked, its game file.
@@ -204,7 +212,11 @@ void SetUpBattle() {
         unit.destUntilTurn = 255;
     }
     gScenario.preparedScenario = 0;
+    GeneratorView view;
+    view.askKey = AnswerRiverWidth;
+    InstallGeneratorView(view);
     GenerateMapForRegion(0);
+    InstallSilentGeneratorView();
     ShowObjectiveFlags();
     if (gForces) {
         gForces();
@@ -220,13 +232,20 @@ void SetUpBattle() {
 }
 
 // A scenario slot loaded as the main menu's START loads it, the computer
-// playing both sides; the driver goes on at the scenario's phase. False
-// when the file does not load.
-bool SetUpScenario() {
+// playing both sides; the driver goes on at the scenario's phase. False,
+// with the reason in `error`, when the file does not load.
+bool SetUpScenario(std::string& error) {
     ResetNewBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
-    if (!ReadGameFile(kSaveKindScenario, gRun.scenario, 0, nullptr)) return false;
+    GameFileLoadError why = GameFileLoadError::None;
+    if (!ReadGameFile(kSaveKindScenario, gRun.scenario, 0, nullptr, &why)) {
+        error = GameFileLoadErrorText(why);
+        return false;
+    }
+    // The load draws nothing: the store is made where the game makes it,
+    // before the generator is seeded.
+    EnsurePbemSecurityFile();
     SetSideAlignment();
     SetRandomSeed(gRun.seed);
     for (int side = 0; side < 2; ++side)
@@ -248,11 +267,13 @@ int gExitCode = 0;
 // The game's main menu in a headless run: the battle, its table and its
 // file, then back out of the game.
 void PlayHeadlessBattle() {
+    std::string error;
     if (gRun.scenario < 0) {
+        EnsurePbemSecurityFile();
         SetUpBattle();
-    } else if (!SetUpScenario()) {
-        std::fprintf(stderr, "WinZrTevorScripted: the scenario of slot %d does not load\n",
-                     gRun.scenario);
+    } else if (!SetUpScenario(error)) {
+        std::fprintf(stderr, "WinZrTevorScripted: the scenario of slot %d does not load: %s\n",
+                     gRun.scenario, error.c_str());
         gExitCode = 2;
         return;
     }
@@ -316,6 +337,16 @@ int RunHeadlessBattle(const HeadlessBattle& battle, BattleResultShow show, Headl
     std::string error = CheckHeadlessBattle(gRun);
     if (error.empty() && !gRun.saveDir.empty() && !std::filesystem::is_directory(gRun.saveDir))
         error = "the folder " + gRun.saveDir + " does not exist";
+    // A scenario slot holding what is no file is named before anything is
+    // read from it.
+    if (error.empty() && gRun.scenario >= 0) {
+        std::string file;
+        MakeGameFilePath(file, kSaveKindScenario, gRun.scenario);
+        const std::string problem = GameFileToReadProblem(GamePath(file));
+        if (!problem.empty())
+            error = "the scenario of slot " + std::to_string(gRun.scenario) +
+                    " does not load: " + problem;
+    }
     if (!error.empty()) {
         std::fprintf(stderr, "WinZrTevorScripted: %s\n", error.c_str());
         return 2;

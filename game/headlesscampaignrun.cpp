@@ -40,6 +40,7 @@
 #include "platform/gamefolder.h"
 #include "platform/random.h"
 #include "platform/settings.h"
+#include "shell/core/initgame.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,13 @@ bool LoadCampaignGame() {
                                          : "generated");
         return false;
     }
+    // As a new campaign is, one played on is refused when a nation it
+    // fights with has no order of battle: it would buy nothing for it.
+    if (const std::string missing = CheckLoadedCampaignOobs(); !missing.empty()) {
+        std::fprintf(stderr, "WinZrTevorScripted: %s does not play on: %s\n", gRun.resume.c_str(),
+                     missing.c_str());
+        return false;
+    }
     return true;
 }
 
@@ -148,24 +156,28 @@ void PlayHeadlessCampaign() {
     ResetBattleLeftovers();
     LoadGameIniSettings();
     SetBattleDefaultsFromSettings();
+    // A file to resume is read first (the load draws nothing): when it is
+    // refused the run ends having written nothing.
+    if (!gRun.resume.empty() && !LoadCampaignGame()) {
+        gExitCode = 2;
+        return;
+    }
+    EnsurePbemSecurityFile();
     SetRandomSeed(gRun.seed);
     gOuterWatcher = SetBattleCourseWatcher(WatchCourse);
     StartContactWatch();
     if (gRun.resume.empty()) {
         PlayCampaign(CampaignEntry::New, gRun.slot);
-    } else if (LoadCampaignGame()) {
+    } else {
         gRun.width = gMaxX;
         gRun.height = gMaxY;
         ComputerPlaysBothSides();
         if (gScenario.phase >= kCampaignPlayerDeploys && gScenario.phase <= kCampaignComputerTurn)
             PrepareBattleUnits();
         PlayCampaign(CampaignEntry::Resume, gScenario.userCampaignNumber);
-    } else {
-        gExitCode = 2;
     }
     StopContactWatch();
     SetBattleCourseWatcher(gOuterWatcher);
-    if (gExitCode == 2) return;
     if (!gFinalSummary) gFindings.push_back("the campaign stopped before its final summary");
     gExitCode = FinishHeadlessRun(gFindings, gRun.check, gRun.out, DefaultChunkList());
 }

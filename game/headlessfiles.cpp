@@ -14,6 +14,7 @@
 #include "platform/debuglog.h"
 #include "platform/entry.h"
 #include "platform/settings.h"
+#include "shell/core/initgame.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -104,10 +105,13 @@ int RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, voi
     if (const char* log = std::getenv("ZR_HEADLESS_LOG")) options.log = log;
     zr::SetBackend(zr::MakeScriptedBackend(options));
     InstallGameServices();
+    // The PBEM integrity store is made by the run once its command was
+    // accepted (EnsurePbemSecurityFile): a run refused writes nothing.
+    gGameHooks.initGame = InitGameWithoutSecurityFile;
     if (silent) InstallSilentBattleView();
-    // Nobody answers the map generator either, shown or not: a wide river on
-    // a map of 50 hexes or more would wait for the player's width key for
-    // ever; the silent view answers no key, the narrowest river.
+    // Nobody watches the map generator either, shown or not; the battle's
+    // set-up answers its one question, the width of a wide river on a map
+    // of 50 hexes or more, with the command line's key.
     InstallSilentGeneratorView();
     gGameHooks.mainMenu = mainMenu;
     gShowIntro = 0;

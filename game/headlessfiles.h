@@ -44,7 +44,10 @@ void SetComputerOnBothSides();
 
 // Runs the game on the scripted back end with the script (removed after)
 // and the generator's seed, `mainMenu` in place of the main menu, no intro
-// and, when `silent`, the rules showing and waiting for nothing. Returns the
+// and, when `silent`, the rules showing and waiting for nothing. The game's
+// initialisation leaves the PBEM integrity store to `mainMenu`, which makes
+// it (EnsurePbemSecurityFile) once its input is accepted, before it seeds
+// the generator. Returns the
 // game's exit code: kExitGameError when an error ended it (its message on
 // standard error), else 0.
 int RunOnScriptedBackend(uint32_t seed, const std::filesystem::path& script, void (*mainMenu)(),

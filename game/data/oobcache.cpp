@@ -153,6 +153,33 @@ template <typename Entry, int N> bool SlotTakes(const Entry (&cache)[N], int slo
     return true;
 }
 
+// The nation's file read from disk and checked; null, with the reason in
+// `error`, when it is missing or not exactly one order of battle.
+OobBytes ReadCheckedOob(int nation, std::string& error) {
+    if (nation < 0 || nation > 999) {
+        error = "No order of battle for nation " + std::to_string(nation);
+        return nullptr;
+    }
+    char relative[64];
+    std::snprintf(relative, sizeof relative, "game data/oobs/zrob%.3d.obf", nation);
+    ++gOobDiskReads;
+    // Read into scratch: the image changes only when the whole file is good.
+    // Its room is kept for the next nation.
+    static std::vector<uint8_t> scratch;
+    if (const std::string problem = zr::ReadOobFileBytes(GamePath(relative), scratch);
+        !problem.empty()) {
+        error = std::string("Order of battle file \"") + relative + "\" " + problem;
+        return nullptr;
+    }
+    if (OobBytes checked = CheckedBefore(nation, scratch)) return checked;
+    if (const std::string problem = zr::OobImageProblem(scratch.data(), scratch.size());
+        !problem.empty()) {
+        error = std::string("Order of battle file \"") + relative + "\" is damaged: " + problem;
+        return nullptr;
+    }
+    return RememberChecked(nation, scratch);
+}
+
 } // namespace
 
 const uint8_t* LoadNationOob(int nation) {
@@ -167,29 +194,9 @@ const uint8_t* LoadNationOob(int nation) {
         gOobError.clear();
         return gOobImage;
     }
-    char relative[64];
-    std::snprintf(relative, sizeof relative, "game data/oobs/zrob%.3d.obf", nation);
-    ++gOobDiskReads;
-    // Read into scratch: the image changes only when the whole file is good.
-    // Its room is kept for the next nation.
-    static std::vector<uint8_t> scratch;
-    if (const std::string problem = zr::ReadOobFileBytes(GamePath(relative), scratch);
-        !problem.empty()) {
-        gOobError = std::string("Order of battle file \"") + relative + "\" " + problem;
-        return nullptr;
-    }
-    const std::vector<uint8_t>* bytes = &scratch;
-    OobBytes checked = CheckedBefore(nation, scratch);
-    if (!checked) {
-        if (const std::string problem = zr::OobImageProblem(bytes->data(), bytes->size());
-            !problem.empty()) {
-            gOobError =
-                std::string("Order of battle file \"") + relative + "\" is damaged: " + problem;
-            return nullptr;
-        }
-        checked = RememberChecked(nation, scratch);
-    }
-    std::memcpy(gOobImage, bytes->data(), zr::kOobFileSize);
+    OobBytes checked = ReadCheckedOob(nation, gOobError);
+    if (!checked) return nullptr;
+    std::memcpy(gOobImage, checked->data(), zr::kOobFileSize);
     gOobNation = static_cast<int16_t>(nation);
     gOobError.clear();
     if (gKeptOobs.scopes > 0) gKeptOobs.files.push_back({nation, std::move(checked)});
@@ -206,6 +213,11 @@ OobReadScope::~OobReadScope() {
 
 const char* OobLoadError() {
     return gOobError.c_str();
+}
+
+std::string NationOobProblem(int nation) {
+    std::string error;
+    return ReadCheckedOob(nation, error) ? "" : error;
 }
 
 int16_t CacheOobUnit(int unit, int nation, int number) {

@@ -10,6 +10,7 @@ struct UnitRecord;
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 constexpr int kWeaponCacheSize = 500;
 constexpr int kTemplateCacheSize = 300;
@@ -99,6 +100,10 @@ extern int32_t gOobDiskReads;
 const uint8_t* LoadNationOob(int nation);
 // Why the last LoadNationOob failed.
 const char* OobLoadError();
+// Why the nation's file on the disk would not load (as OobLoadError words
+// it, naming the file), or empty when it loads; the held image and the
+// caches stay as they are.
+std::string NationOobProblem(int nation);
 // While one lives, the files LoadNationOob reads from disk are kept by
 // nation, and going back to a nation read before takes its kept bytes
 // instead of reading the file again: a rebuild of every unit goes back and

@@ -18,8 +18,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
-#include <sys/time.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 PbemState gPbemState;
 PbemBlock gPbemBlock;
@@ -35,8 +34,10 @@ constexpr int32_t kOobChecksumAddend = 0x5EED;
 // The store in the installation's file.
 class StoreFile final : public PbemStoreMedium {
   public:
+    // A link in the store's place is no store: it is not read through, and
+    // the store written anew replaces it (unsafe input otherwise).
     long Read(std::size_t offset, void* out, std::size_t size) override {
-        std::FILE* f = zr::OpenRegularFile(Path().c_str());
+        std::FILE* f = zr::OpenOwnRegularFile(Path());
         if (!f) return -1;
         long n = 0;
         if (std::fseek(f, static_cast<long>(offset), SEEK_SET) == 0)
@@ -48,11 +49,12 @@ class StoreFile final : public PbemStoreMedium {
         return zr::WriteFileAtomic(Path(), data, size);
     }
     void ResetTime() override {
-        auto path = Path();
         // Only an existing store gets its time set; a missing one stays missing
         // (an empty file made here would keep the next start from writing
-        // the store's 250 records).
-        if (access(path.c_str(), W_OK) != 0) return;
+        // the store's 250 records), and a link in its place is not followed:
+        // the time of whatever it leads to stays as it is.
+        std::FILE* f = zr::OpenOwnRegularFile(Path());
+        if (!f) return;
         std::tm when{};
         when.tm_year = 2005 - 1900;
         when.tm_mon = 2;
@@ -62,8 +64,9 @@ class StoreFile final : public PbemStoreMedium {
         when.tm_sec = 20;
         when.tm_isdst = -1;
         std::time_t t = std::mktime(&when);
-        struct timeval times[2] = {{t, 0}, {t, 0}};
-        utimes(path.c_str(), times);
+        const struct timespec times[2] = {{t, 0}, {t, 0}};
+        futimens(fileno(f), times);
+        std::fclose(f);
     }
 
   private:

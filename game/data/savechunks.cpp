@@ -414,6 +414,12 @@ bool StagedRangesSound(std::span<const StagedChunk> staged, int kind) {
     return false;
 }
 
+// A battle that has ended: scored (phase 5), a PBEM battle's scoring or its
+// end (8, 9), a PBEM campaign's end (13), or a turn that ends the battle.
+bool BattleHasEnded(const ScenarioHeader& h) {
+    return h.phase == 5 || h.phase == 8 || h.phase == 9 || h.phase == 13 || h.turn == 99;
+}
+
 // The checks a staged file must pass before it may replace the tables: the
 // first that fails, or None.
 GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kind,
@@ -435,6 +441,14 @@ GameFileLoadError StagedValuesSound(std::span<const StagedChunk> staged, int kin
         if (email.password[0][0] != 0 || email.password[1][0] != 0)
             return GameFileLoadError::ScenarioWithPasswords;
     }
+    // A scenario is a battle still to be fought. A finished battle's file
+    // copied into a scenario slot would load with its turn cleared and end
+    // at once, scored with no turn played: it is refused (a plainly wrong
+    // result otherwise).
+    if (kind == kSaveKindScenario || kind == kSaveKindTournament)
+        if (const ScenarioHeader* header = StagedTable<ScenarioHeader>(staged, kChunkHeader);
+            header && BattleHasEnded(*header))
+            return GameFileLoadError::BattleOver;
     if ((StagedRecording(staged, 0) || StagedRecording(staged, 1)) && !gRecorderEnabled)
         return GameFileLoadError::RecordingWithRecorderOff;
     // Of the chunks the kind needs, those the caller asked for must be there
@@ -641,6 +655,8 @@ const char* GameFileLoadErrorText(GameFileLoadError why) {
         return "the PBEM campaign file lacks its digest";
     case GameFileLoadError::DigestMismatch:
         return "the file was changed after it was saved";
+    case GameFileLoadError::BattleOver:
+        return "the file holds a battle that has ended, not a scenario";
     case GameFileLoadError::FieldOutOfRange: {
         static std::string text;
         text = "a field is outside its range: " + gLoadFieldProblem;

@@ -54,6 +54,7 @@ enum class GameFileLoadError {
     DigestMissing,            // a PBEM campaign without its digest
     DigestMismatch,           // a PBEM game changed after it was saved
     FieldOutOfRange,          // a field of the battle state outside its range
+    BattleOver,               // a scenario whose battle has ended (a finished game's file)
 };
 // The largest file a reader takes: every chunk at its full size and both
 // recordings, with room for headers.

@@ -1,5 +1,6 @@
 #include "platform/debuglog.h"
 
+#include "common/safefile.h"
 #include "platform/backend.h"
 #include "platform/gamefolder.h"
 #include "platform/settings.h"
@@ -16,7 +17,8 @@ std::vector<std::string> gCapsReached;
 
 void WriteDebugLine(std::string_view line) {
     if (gDebugFileOn == 1) {
-        if (std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "a")) {
+        // Never through a link or into a pipe planted in its place.
+        if (std::FILE* f = zr::AppendToOwnRegularFile(GamePath("debug.txt"))) {
             std::fprintf(f, "%.*s\n", static_cast<int>(line.size()), line.data());
             std::fclose(f);
         }

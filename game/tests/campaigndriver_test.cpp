@@ -7,9 +7,11 @@
 #include "battle/rules/battleopening.h"
 #include "battle/rules/corerebuild.h"
 #include "campaign/rules/campaigndate.h"
+#include "common/savecontainer.h"
 #include "data/campaigntables.h"
 #include "data/preferences.h"
 #include "data/purchasetables.h"
+#include "data/savechunks.h"
 #include "data/scenario.h"
 #include "headlesscampaignrun.h"
 #include "purchase/rules/artillerylimit.h"
@@ -17,9 +19,11 @@
 #include "tests/scriptedrun.h"
 
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -277,6 +281,37 @@ TEST_F(CampaignDriver, EachTurnsFileStandsBeforeThatTurnIsPlayed) {
     EXPECT_TRUE(gMissingTurnFiles.empty()) << gMissingTurnFiles.front();
     EXPECT_TRUE(std::filesystem::exists("saves/b002-t000-p0.sav"));
     EXPECT_FALSE(std::filesystem::exists("saves/b002-t099-p0.sav"));
+}
+
+// The header a game file holds (chunk 37), read without loading the file.
+ScenarioHeader HeaderOfFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<uint8_t> image((std::istreambuf_iterator<char>(in)),
+                                     std::istreambuf_iterator<char>());
+    std::vector<StagedChunk> staged;
+    EXPECT_EQ(StageGameFileImage(image, gSaveChunkTable, MakeChunkList({37}), staged),
+              GameFileReadError::None);
+    ScenarioHeader header{};
+    const StagedChunk* chunk = FindStagedChunk(staged, 37);
+    EXPECT_NE(chunk, nullptr);
+    if (chunk) std::memcpy(&header, chunk->bytes.data(), sizeof header);
+    return header;
+}
+
+// Every game file of a campaign holds two different map edges, the first
+// battle's file of phase 0 (written before its set-up decides them) too,
+// where both once were 0.
+TEST_F(CampaignDriver, EveryFileHoldsTwoDifferentMapEdges) {
+    campaign.saveDir = "saves";
+    std::filesystem::create_directory("saves");
+    ASSERT_EQ(Run(), 0);
+    int files = 0;
+    for (const auto& e : std::filesystem::directory_iterator("saves")) {
+        const ScenarioHeader h = HeaderOfFile(e.path());
+        EXPECT_NE(h.mapEdge[0], h.mapEdge[1]) << e.path();
+        ++files;
+    }
+    EXPECT_GT(files, 3);
 }
 
 // A player who leaves the purchase before a battle is back at the main menu:

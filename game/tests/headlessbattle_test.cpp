@@ -10,9 +10,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -64,6 +66,34 @@ TEST(HeadlessBattle, ALinkPlantedBesideTheGameFilesIsNotWrittenThrough) {
             std::filesystem::is_regular_file(std::filesystem::symlink_status(folder / name)))
             << name;
         EXPECT_GT(std::filesystem::file_size(folder / name), 1000u) << name;
+    }
+}
+
+// The battle sheet, read when the battle report first draws its buttons:
+// missing, empty, a folder or a pipe, the run ends as a missing start-up
+// archive does (exit code 4 and the sheet named) and writes no game file,
+// where the report once showed no button and the run waited for ever.
+TEST(HeadlessBattle, ABattleSheetThatDoesNotLoadEndsTheRunWithItsName) {
+    using Path = std::filesystem::path;
+    struct Case {
+        const char* name;
+        void (*plant)(const Path& sheet);
+    } cases[] = {
+        {"missing", [](const Path&) {}},
+        {"empty", [](const Path& sheet) { std::ofstream{sheet}; }},
+        {"folder", [](const Path& sheet) { std::filesystem::create_directory(sheet); }},
+        {"pipe", [](const Path& sheet) { ASSERT_EQ(::mkfifo(sheet.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        zrtest::InstallationCopy game;
+        const Path sheet = game.folder.path() / "game data" / "graphics" / "Battle.shp";
+        std::filesystem::remove(sheet);
+        c.plant(sheet);
+        const BattleRun r = RunBattle(game, "--battle USA,Germany --map 20x20 --length 1 --seed 1");
+        EXPECT_EQ(r.exitCode, 4) << c.name << r.errors;
+        EXPECT_NE(r.errors.find("Shape file not loaded: battle.shp\n"), std::string::npos)
+            << c.name << ": " << r.errors;
+        EXPECT_FALSE(std::filesystem::exists(game.folder.path() / "headless.sav")) << c.name;
     }
 }
 

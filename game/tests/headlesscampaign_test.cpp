@@ -256,6 +256,49 @@ TEST(HeadlessCampaign, AFileToResumeThatIsNoGameFileIsRefusedWithItsReason) {
     }
 }
 
+// A campaign a nation of which has lost its order of battle is refused as a
+// new battle is, naming the file, whether it starts (a user campaign: its
+// player or a node's opponent) or plays on from a saved game; a game file
+// that holds no campaign is refused too. Nothing is written, in a fresh
+// installation not even the PBEM store.
+TEST(HeadlessCampaign, ACampaignWithoutAnOrderOfBattleIsRefusedWithTheFileNamed) {
+    zrtest::InstallationCopy played;
+    std::filesystem::create_directory(played.folder.path() / "saves");
+    const BattleRun first =
+        RunBattle(played, "--campaign generated --nations USA,Germany,Germany,Germany --battles 1 "
+                          "--map 20x20 --seed 1 --save-dir saves");
+    ASSERT_EQ(first.exitCode, 0) << first.errors;
+    const BattleRun battle =
+        RunBattle(played, "--battle USA,Germany --map 20x20 --length 1 --out battle.sav");
+    ASSERT_EQ(battle.exitCode, 0) << battle.errors;
+    const struct Case {
+        const char* name;
+        const char* options;
+        const char* error;
+    } cases[] = {
+        {"user campaign", "--campaign user --slot 0 --check",
+         "Germany has no order of battle: Order of battle file \"game data/oobs/zrob016.obf\""},
+        {"resumed", "--campaign generated --check --resume b001-t000-p3.sav",
+         "b001-t000-p3.sav does not play on: Germany has no order of battle: Order of battle "
+         "file \"game data/oobs/zrob016.obf\""},
+        {"no campaign", "--campaign generated --resume battle.sav",
+         "battle.sav holds no generated campaign"},
+    };
+    for (const Case& c : cases) {
+        zrtest::InstallationCopy game;
+        for (const char* file : {"saves/b001-t000-p3.sav", "battle.sav"})
+            std::filesystem::copy_file(played.folder.path() / file,
+                                       game.folder.path() / std::filesystem::path(file).filename());
+        if (std::string(c.name) != "no campaign")
+            std::filesystem::remove(game.folder.path() / "game data" / "oobs" / "zrob016.obf");
+        const std::vector<std::string> before = FolderListing(game.folder.path());
+        const BattleRun r = RunBattle(game, c.options);
+        EXPECT_EQ(r.exitCode, 2) << c.name << r.out;
+        EXPECT_NE(r.errors.find(c.error), std::string::npos) << c.name << ": " << r.errors;
+        EXPECT_EQ(FolderListing(game.folder.path()), before) << c.name;
+    }
+}
+
 TEST(HeadlessLongCampaign, BadInputWritesNothing) {
     const Refusal cases[] = {
         {"", "--nation NATION is missing"},

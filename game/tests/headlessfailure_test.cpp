@@ -2,13 +2,17 @@
 // run with the error's exit code and its message, not with the code of a
 // battle played to its end, and writes no game file; the script that
 // answers the reports is never written through a link planted for it.
+#include "battle/rules/battlepoints.h"
 #include "battle/rules/headlessbattle.h"
+#include "battle/rules/newbattlesetup.h"
 #include "common/testsupport/failingallocation.h"
 #include "common/testsupport/tempdir.h"
+#include "data/scenario.h"
 #include "gameservices.h"
 #include "headlessbattlerun.h"
 #include "headlessfiles.h"
 #include "platform/entry.h"
+#include "platform/gamefolder.h"
 #include "tests/headlessrun.h"
 #include "tests/scriptedrun.h"
 
@@ -55,4 +59,34 @@ TEST(HeadlessReportScript, IsMadeAfreshUnderANameNoOtherRunForesees) {
     EXPECT_EQ(zrtest::ReadText(first), "await Continue\npress Continue\nmove 300 200\npress? #3\n");
     for (const auto& file : {foreseen, first, second})
         std::filesystem::remove(file);
+}
+
+// Player 1 buys as in any new battle; then player 2's order of battle (of
+// Germany) is lost before he buys.
+void LoseGermanysOrderOfBattle() {
+    PlayerOnePoints();
+    BuyForceByScript(0);
+    std::filesystem::remove(GamePath("game data/oobs/zrob016.obf"));
+    gScenario.turn = 0;
+    gScenario.phase = 6;
+}
+
+// The state checker reports a side whose nation's order of battle does not
+// load, naming the file, where the run once passed as sound.
+TEST(HeadlessBattleCheck, ASideWithoutItsOrderOfBattleIsAFinding) {
+    zrtest::InstallationCopy game;
+    zrtest::InFolder in(game.folder.path());
+    HeadlessBattle battle;
+    ASSERT_EQ(ParseHeadlessBattle({"--battle", "USA,Germany", "--map", "20x20", "--length", "1",
+                                   "--seed", "3", "--check"},
+                                  battle),
+              "");
+    ::testing::internal::CaptureStdout();
+    const int code = RunHeadlessBattle(battle, GameBattleResultShow(), LoseGermanysOrderOfBattle);
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(out.find("player 2's Germany has no order of battle: Order of battle file "
+                       "\"game data/oobs/zrob016.obf\""),
+              std::string::npos)
+        << out;
 }

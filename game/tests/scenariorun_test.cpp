@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -136,19 +137,49 @@ void PrintTo(const BadScenario& c, std::ostream* os) {
 
 class ScenarioInput : public ::testing::TestWithParam<BadScenario> {};
 
-// A slot that is empty, out of range or holds a file that does not load is
-// refused with its message and exit code 2, and no game file is written.
-TEST_P(ScenarioInput, IsRefusedWithAMessageAndWritesNothing) {
-    // Slot 50 holds the first half of a starter scenario.
+// The names in a folder and its sub-folders, sorted.
+std::vector<std::string> FolderListing(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        names.push_back(fs::relative(e.path(), folder).string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// The installation of the refusals, made once: slot 50 holds the first half
+// of a starter scenario, slot 51 a folder, slot 52 a pipe, slot 53 a link to
+// a device, and slot 54 the game file of a battle played to its end.
+const zrtest::InstallationCopy& RefusalInstallation() {
     static zrtest::InstallationCopy game;
+    static bool made = false;
+    if (made) return game;
+    made = true;
     const fs::path scenarios = game.folder.path() / "scenarios";
     const std::string whole = zrtest::ReadText(scenarios / "zrscn001.dat");
     game.folder.Write("scenarios/zrscn050.dat", whole.substr(0, whole.size() / 2));
+    fs::create_directory(scenarios / "zrscn051.dat");
+    EXPECT_EQ(::mkfifo((scenarios / "zrscn052.dat").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", scenarios / "zrscn053.dat");
+    zrtest::InstallationCopy played;
+    const BattleRun r = zrtest::RunBattle(
+        played, "--battle USA,Germany --map 20x20 --length 1 --seed 1 --out ended.sav");
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    fs::copy_file(played.folder.path() / "ended.sav", scenarios / "zrscn054.dat");
+    return game;
+}
+
+// A slot that is empty, out of range, holds what is no file or a file that
+// does not load or is no scenario is refused with its message and its
+// reason, exit code 2, and nothing is written (no game file, and in a fresh
+// installation no PBEM store either).
+TEST_P(ScenarioInput, IsRefusedWithAMessageAndWritesNothing) {
+    const zrtest::InstallationCopy& game = RefusalInstallation();
+    const auto before = FolderListing(game.folder.path());
     const BattleRun r = zrtest::RunBattle(game, GetParam().options);
     EXPECT_EQ(r.exitCode, 2) << r.out;
     EXPECT_NE(r.errors.find(GetParam().error), std::string::npos) << r.errors;
     EXPECT_EQ(r.out.find("Victory level"), std::string::npos) << r.out;
-    EXPECT_FALSE(fs::exists(game.folder.path() / "headless.sav"));
+    EXPECT_EQ(FolderListing(game.folder.path()), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -161,7 +192,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadScenario{"WithANewBattle", "--battle USA,Germany --scenario 1",
                     "--battle and --scenario exclude each other"},
         BadScenario{"LengthOutOfRange", "--scenario 1 --length 91", "outside 1..90 turns"},
-        BadScenario{"FileDoesNotLoad", "--scenario 50", "the scenario of slot 50 does not load"}),
+        BadScenario{"FileDoesNotLoad", "--scenario 50",
+                    "the scenario of slot 50 does not load: the file ends inside a chunk\n"},
+        BadScenario{"Folder", "--scenario 51",
+                    "the scenario of slot 51 does not load: it is a folder, not a file\n"},
+        BadScenario{"Pipe", "--scenario 52",
+                    "the scenario of slot 52 does not load: it is a pipe, not a file\n"},
+        BadScenario{"Device", "--scenario 53",
+                    "the scenario of slot 53 does not load: it is a device, not a file\n"},
+        BadScenario{"EndedBattle", "--scenario 54",
+                    "the scenario of slot 54 does not load: the file holds a battle that has "
+                    "ended, not a scenario\n"}),
     [](const auto& info) { return info.param.name; });
 
 } // namespace

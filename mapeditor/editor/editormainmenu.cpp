@@ -119,7 +119,7 @@ void DrawMenu(EditorMenu& m) {
     ClearScreen(0);
     SetupCentredWindows(ox, oy);
     CloseButtonMenu(&gMenu);
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     gCurrentPane = 5;
     CreateButtonMenu(&gMenu, kButtonX, 250, -1, "");
     DrawShapeFrame(gPaneTable[5], gButtonSheet, 0, 0, 0);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "common/ini.h"
+#include "common/safefile.h"
 #include "common/settingskeys.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -65,8 +66,9 @@ void ResetEditorSession() {
     ResetUndoRing();
     // With the diagnostic file on, each run starts it empty: what an earlier
     // run of the game or the editor wrote there goes.
-    if (gDebugFileOn == 1)
-        if (std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "w")) std::fclose(f);
+    // The empty file is made beside it and renamed into place: a link
+    // planted there is replaced, never written through.
+    if (gDebugFileOn == 1) zr::WriteFileAtomic(GamePath("debug.txt"), "", 0);
     // Fonts, sprite archives, palette, preferences, leader names and rank
     // titles; a failure ends the process.
     LoadStartupResources();

@@ -64,7 +64,7 @@ void DrawPanel(EditScreenState& s) {
     BuildHexEdges();
     SetStatusPane(int16_t(gScreenRegions[4].x0), int16_t(gScreenRegions[4].y0),
                   int16_t(gScreenRegions[4].x1), int16_t(gScreenRegions[4].y1));
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     if (s.clearPane1) s.clearPane1 = false; // the panel is filled afresh below
     RedrawMap(0, kViewSide);
     gCurrentPane = kSidePane;

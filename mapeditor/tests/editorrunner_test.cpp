@@ -25,18 +25,22 @@ TEST(EditorRunner, TheMenuOpensInItsOwnWindowAndExitEndsTheRun) {
 }
 
 // The diagnostic file is started empty when the settings turn it on and
-// left alone when they do not.
+// left alone when they do not; a link planted in its place is replaced by
+// the empty file, never written through.
 TEST(EditorRunner, TheDiagnosticFileStartsEmptyWhenItIsOn) {
     const struct Case {
         const char* flag;
         bool emptied;
-    } cases[] = {{"1", true}, {"0", false}};
+        bool linked; // debug.txt is a link to another file that holds the text
+    } cases[] = {{"1", true, false}, {"0", false, false}, {"1", true, true}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.flag);
+        SCOPED_TRACE(std::string(c.flag) + (c.linked ? " linked" : ""));
         zrtest::TempDir dir;
         const auto game = dir.path() / "game";
         std::filesystem::copy(zrtest::GameDir(), game, std::filesystem::copy_options::recursive);
-        dir.Write("game/debug.txt", "an earlier run\n");
+        const auto earlier =
+            dir.Write(c.linked ? "victim.txt" : "game/debug.txt", "an earlier run\n");
+        if (c.linked) std::filesystem::create_symlink(earlier, game / "debug.txt");
         std::string ini = zrtest::ReadText(game / "game data" / "QUILLGAME.INI");
         const std::size_t key = ini.find("FLAGDebugFileOn=");
         ASSERT_NE(key, std::string::npos) << ini;
@@ -47,6 +51,7 @@ TEST(EditorRunner, TheDiagnosticFileStartsEmptyWhenItIsOn) {
         EXPECT_EQ(+r.exitCode, 0) << r.log;
         const std::string text = zrtest::ReadText(game / "debug.txt");
         EXPECT_EQ(text.find("an earlier run") == std::string::npos, c.emptied) << text;
+        EXPECT_EQ(zrtest::ReadText(earlier), c.emptied && !c.linked ? "" : "an earlier run\n");
     }
 }
 

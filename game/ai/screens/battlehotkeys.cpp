@@ -19,6 +19,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 
 #include <cstdio>
@@ -60,7 +61,7 @@ void OpenPreferences() {
     CentreMapOn(gMaxX / 2, gMaxY / 2, 0, gViewSide);
     DrawViewSidePanel();
     DrawMiniMap(gViewSide, 1);
-    UseButtonSheet("batbut.shp");
+    RequireButtonSheet("batbut.shp");
     const PaneRect& top = gPaneRect[kTopLinePane];
     SetStatusPane(int16_t(top.x0), int16_t(top.y0), int16_t(top.x1), int16_t(top.y1));
 }

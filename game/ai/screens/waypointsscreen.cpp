@@ -123,7 +123,7 @@ void ShowPrompt(const WayPointsState& s) {
 
 void Redraw(WayPointsState& s) {
     ComputeScreenLayout(1);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     // The help line runs along the top line, right of the menu's title.
     const PaneRect& top = gPaneRect[kTopLinePane];
     SetStatusPane(int16_t(std::max<int>(top.x0, kStatusLineLeft)), int16_t(top.y0), int16_t(top.x1),

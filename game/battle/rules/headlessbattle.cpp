@@ -123,6 +123,12 @@ std::string ParseOne(const std::string& option, const std::string& value, Headle
             }
         return "--water wants none, river, beach or random-river";
     }
+    if (option == "--river-width") {
+        if (!ReadWholeNumber(value, n) || n > 9)
+            return "--river-width wants the key a player answers, 0..9";
+        b.riverWidth = int(n);
+        return "";
+    }
     if (option == "--save-dir") {
         b.saveDir = value;
         return "";
@@ -201,10 +207,16 @@ std::string CheckMapSize(int width, int height) {
     return "";
 }
 
+std::string CheckNationOob(int n) {
+    const std::string problem = NationOobProblem(n);
+    if (problem.empty()) return "";
+    return std::string(NationNameOrUnused(n)) + " has no order of battle: " + problem;
+}
+
 std::string CheckNationFights(int n, int month, int year) {
     const std::string name = NationNameOrUnused(n);
     if (n < 0 || n >= kNationCodes) return "unknown nation " + Num(n);
-    if (!LoadNationOob(n)) return name + " has no order of battle: " + std::string(OobLoadError());
+    if (std::string error = CheckNationOob(n); !error.empty()) return error;
     if (!IsNationAvailableAt(n, month, year)) {
         const ServicePeriod p = NationServicePeriod(n);
         return name + " does not fight in " + Num(month) + "/" + Num(year) + " (it serves " +
@@ -298,8 +310,10 @@ std::string CheckHeadlessBattle(const HeadlessBattle& b) {
     if (b.scenario >= 0) {
         std::string file;
         MakeGameFilePath(file, kSaveKindScenario, b.scenario);
+        // Only a slot with nothing in it is empty: a folder, a pipe or a
+        // device there is a file that does not load (the program says why).
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(GamePath(file), ec))
+        if (!std::filesystem::exists(std::filesystem::symlink_status(GamePath(file), ec)))
             return "the scenario slot " + Num(b.scenario) + " is empty: there is no " + file;
         if (b.lengthGiven && (b.length < kMinBattleLength || b.length > kMaxBattleLength))
             return "the length " + Num(b.length) + " lies outside 1..90 turns";
@@ -370,6 +384,12 @@ void CheckBattleStep(const char* what, int value, std::vector<std::string>& find
     if (!r.loadError.empty()) findings.push_back(step + "the load failed: " + r.loadError);
     for (const std::string& line : r.differences)
         findings.push_back(step + line);
+    // A side without its order of battle buys nothing and cannot have its
+    // units rebuilt: the run must not pass as sound.
+    if (std::string(what) == "phase" && value >= 1 && value <= 4)
+        for (int side = 0; side < 2; ++side)
+            if (const std::string error = CheckNationOob(gScenario.nation[side]); !error.empty())
+                findings.push_back(step + "player " + Num(side + 1) + "'s " + error);
 }
 
 std::vector<std::string> CheckBattleMap() {

@@ -23,6 +23,11 @@ struct HeadlessBattle {
     // --water: the set-up's major water choice (0 none, 1 a wide river north
     // to south, 2 a beach, 3 a wide river in a random direction).
     int water = 0;
+    // --river-width: the key 0..9 a player answers the set-up's question
+    // "How wide should the river be?", which it asks of a wide river on a
+    // map 50 or more hexes wide (narrower maps have the width preset). The
+    // default, 2, is the width the set-up presets on maps 40 to 49 wide.
+    int riverWidth = 2;
     std::string saveDir;              // empty: no game file per turn
     std::string out = "headless.sav"; // the final game file
     bool check = false;               // state checker and save round trip at every step
@@ -47,7 +52,8 @@ struct HeadlessSide {
 bool IsHeadlessBattleCommand(int argc, char** argv);
 // Reads the options after the program name; the error text, or empty.
 // --battle N0,N1 --missions M0,M1 --date M/YY --map WxH --length T --seed S
-// [--visibility V] [--water none|river|beach|random-river] [--save-dir DIR] [--out FILE]
+// [--visibility V] [--water none|river|beach|random-river] [--river-width 0..9]
+// [--save-dir DIR] [--out FILE]
 // [--report-shot FILE.png] [--check] [--shown]
 // [--recordings] [--passive 1|2], or
 // --scenario SLOT in place of the new battle's options (--length T then
@@ -81,6 +87,10 @@ std::string ParseMapSize(const std::string& value, int& width, int& height);
 // error text, or empty.
 std::string CheckMapSize(int width, int height);
 std::string CheckNationFights(int nation, int month, int year);
+// "NAME has no order of battle: REASON" (the reason names the file) when the
+// nation's order of battle does not load from the disk, else empty; the
+// held order of battle and the caches stay as they are.
+std::string CheckNationOob(int nation);
 // "Decisive Victory" ... "Decisive Defeat" of a victory level 2 .. -2.
 const char* VictoryLevelName(int level);
 
@@ -97,7 +107,9 @@ std::string HeadlessTurnLine(int turn, long milliseconds);
 std::string HeadlessResultTable(const HeadlessSide sides[2]);
 // The state checker and the saved game's round trip at one step of the
 // battle driver's course ("phase" 3 ...): each finding is added to
-// `findings` after the step's name and turn.
+// `findings` after the step's name and turn. From the deployments to the
+// last turn (phases 1 to 4) a side whose nation's order of battle does not
+// load is a finding too.
 void CheckBattleStep(const char* what, int value, std::vector<std::string>& findings);
 // The map's invariants (mapgen/rules/mapinvariants.h) once the battle's map
 // stands: a line for each of the first faults and one with the counts by

@@ -102,7 +102,7 @@ void BeginMenuPage(int16_t x, int16_t y, const char* backdrop) {
     gCurrentPane = 5;
     gTextBackground = -1;
     ShowGraphicsPicture(backdrop);
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     ClearButtonHelp();
     SetPageStatusPane();
     CreateButtonMenu(&gMenu, x, y, -1, "");

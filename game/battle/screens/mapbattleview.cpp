@@ -20,6 +20,7 @@
 #include "platform/text.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "purchase/screens/battleinfopanel.h"
@@ -177,7 +178,7 @@ void BeginComputerTurn() {
 void ReadyComputerTurnButtons() {
     ClearActiveMenus();
     ClearButtonHelp();
-    UseButtonSheet("batbut.shp");
+    RequireButtonSheet("batbut.shp");
 }
 
 void EndComputerTurn() {

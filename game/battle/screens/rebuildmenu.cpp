@@ -151,7 +151,7 @@ void Draw(RebuildState& s) {
     ShowSoleMenu(&gMenu);
     ClearButtonHelp();
     CreateButtonMenu(&gMenu, 10, 40, -1, "");
-    UseButtonSheet("batbut.shp");
+    RequireButtonSheet("batbut.shp");
     DrawHeading(s);
     DrawUnitRows(s);
     DrawCommands(s);

@@ -42,6 +42,12 @@ void ClearCampaignState(int campaignKind) {
     gMoney = 0;
     gScenario.battlesFought = 0;
     gScenario.mapBattlesFought = 0;
+    // Until the first battle's set-up decides them, the map edges are those
+    // it gives when no nation decides: player 1's stays, player 2 takes the
+    // other. A fresh game's header holds 0 for both, which breaks the
+    // header's own rule in every game file written before the first battle
+    // (a plainly wrong result otherwise); the set-up reads only player 1's.
+    gScenario.mapEdge[1] = gScenario.mapEdge[0] == 1 ? 0 : 1;
 }
 
 void TakeOverCampaignChoices() {

@@ -12,7 +12,7 @@ void BeginNewCampaign(int campaignKind);
 // No force, no counts of an earlier campaign, the campaign kind
 // `campaignKind`, and nothing that an earlier battle or campaign played in
 // this run left for the first battle's set-up (a picker's mission bias and
-// air control among them).
+// air control among them); player 2's map edge the other of player 1's.
 void ClearCampaignState(int campaignKind);
 // The choices of the set-up screen taken over: the two players' nations,
 // the campaign's losses and tallies zeroed, no special battle, place or

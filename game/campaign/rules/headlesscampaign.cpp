@@ -1,9 +1,12 @@
 #include "campaign/rules/headlesscampaign.h"
 
 #include "battle/rules/headlessbattle.h"
+#include "campaign/rules/campaignbattlecourse.h"
 #include "campaign/rules/campaigndate.h"
+#include "campaign/rules/generatedcourse.h"
 #include "campaign/rules/longcampaignsetup.h"
 #include "campaign/rules/servicewindows.h"
+#include "campaign/rules/usercourse.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
 #include "data/nations.h"
@@ -223,7 +226,21 @@ std::string CheckLongCampaign(const HeadlessCampaign& c) {
     return CheckNationFights(c.nation[0], c.startMonth, c.startYear);
 }
 
-// The slot holds a campaign whose first node has its battle file.
+// Player 1's nation and the opponent of every node with a battle of the
+// user campaign in gUserCampaign: the first whose order of battle does not
+// load, or empty.
+std::string CheckUserCampaignOobs() {
+    if (std::string error = CheckNationOob(gUserCampaign.nation); !error.empty()) return error;
+    for (int node = 0; node < kUserCampaignNodes; ++node)
+        if (gUserCampaign.used[node] == 1)
+            if (std::string error = CheckNationOob(gUserCampaign.opponent[node]); !error.empty())
+                return error;
+    return "";
+}
+
+// The slot holds a campaign whose first node has its battle file, and every
+// nation it fights with has its order of battle (a new battle refuses a
+// nation without one; a campaign would buy nothing for it).
 std::string CheckUserCampaign(int slot) {
     std::string path;
     MakeUserCampaignPath(path, slot);
@@ -237,6 +254,8 @@ std::string CheckUserCampaign(int slot) {
     MakeGameFilePath(battle, kSaveKindCampaignBattle, slot, 0);
     if (GameFileSize(battle.c_str()) <= 0)
         return "the user campaign " + path + " has no battle file " + battle + " for its node 0";
+    if (std::string error = CheckUserCampaignOobs(); !error.empty())
+        return "the user campaign " + path + ": " + error;
     return "";
 }
 
@@ -334,4 +353,18 @@ std::string CampaignTallies(int lastMonth, int lastYear) {
     row("Core force", Num(CountUnits(0)) + " units worth " + Num(SideCostTotal(0)));
     row("Campaign points", Num(gMoney));
     return t;
+}
+
+std::string CheckLoadedCampaignOobs() {
+    if (gScenario.phase != kCampaignNewBattle)
+        for (int side = 0; side < 2; ++side)
+            if (std::string error = CheckNationOob(gScenario.nation[side]); !error.empty())
+                return error;
+    if (gCampNum == kGeneratedCampaign)
+        for (int p = 0; p < 4; ++p)
+            if (std::string error = CheckNationOob(gScenario.campaignChoice[p]); !error.empty())
+                return error;
+    if (gCampNum == kUserCampaign && ReadUserCampaign(gScenario.userCampaignNumber))
+        return CheckUserCampaignOobs();
+    return "";
 }

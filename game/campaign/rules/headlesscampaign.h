@@ -50,9 +50,16 @@ std::string ParseHeadlessCampaign(const std::vector<std::string>& args, Headless
 // its service at the start and end dates, the dates in the window the four
 // nations share (a long campaign: a nation of the long campaign, its order
 // of battle, the start date within its war; a user campaign: a campaign in
-// the slot and the battle file of its first node); the error text, or
-// empty.
+// the slot, the battle file of its first node and the order of battle of
+// every nation it fights with); the error text, or empty.
 std::string CheckHeadlessCampaign(const HeadlessCampaign& c);
+// The orders of battle a campaign loaded from a saved game (gCampNum its
+// kind) fights with: the header's two nations once a battle is under way,
+// a generated campaign's player and three opponents, a user campaign's
+// player and the opponent of every node with a battle (its record is read
+// from its slot). The first that does not load ("NAME has no order of
+// battle: REASON", the file named), or empty.
+std::string CheckLoadedCampaignOobs();
 
 // The campaign's fields of the scenario header as the set-up screen's
 // CONTINUE writes them for these choices (the default map location, no

@@ -116,7 +116,7 @@ void DrawReport(const uint32_t standard[2]) {
     gCurrentPane = kScreenPane;
     gTextBackground = -1;
     ShowGraphicsPicture("biglcd7.shp");
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     ClearButtonHelp();
     CreateButtonMenu(&gMenu, 110, 330, -1, "");
     SetPageStatusPane();

@@ -21,6 +21,7 @@
 #include "platform/screenlayout.h"
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "purchase/rules/aipurchase.h"
 #include "purchase/screens/purchasemode.h"
@@ -141,7 +142,7 @@ void StartLongCampaign() {
     ClearActiveMenus();
     ClearMouseClicks();
     ClearButtonHelp();
-    UseButtonSheet("batbut.shp");
+    RequireButtonSheet("batbut.shp");
     PlayOnScreen(kLongCampaign, CampaignEntry::New);
     ClearMouseClicks();
     ClearActiveMenus();

@@ -38,7 +38,7 @@ void Draw(int side) {
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("BATTLE.SHP");
+    RequireButtonSheet("BATTLE.SHP");
     gCurrentPane = kScreenPane;
     gTextBackground = -1;
     ShowGraphicsPicture("BIGLCD2.SHP");

@@ -45,9 +45,11 @@ struct Briefing {
 };
 
 // The briefing's own button sheet, or the battle sheet when the
-// installation has none.
+// installation has none; without either there is no button to go on with.
 const BriefingButtons* BriefingSheet() {
-    return UseButtonSheet(kBriefingSheet.sheet) ? &kBriefingSheet : &kBattleSheet;
+    if (UseButtonSheet(kBriefingSheet.sheet)) return &kBriefingSheet;
+    RequireButtonSheet(kBattleSheet.sheet);
+    return &kBattleSheet;
 }
 
 // Draws the page that starts at `start` with its buttons; the offset of the

@@ -273,7 +273,7 @@ void Draw(EditorState& s) {
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     gCurrentPane = kScreenPane;
     gTextBackground = -1;
     ShowGraphicsPicture("BIGLCD7.SHP");

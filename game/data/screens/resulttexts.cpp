@@ -10,6 +10,7 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/screenloop.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/textviewer.h"
 
@@ -47,7 +48,7 @@ int32_t DrawTextPage(const TextScreen& screen, int32_t start, bool firstPage) {
     GetScreenOrigin(ox, oy);
     gCurrentPane = 5;
     if (!screen.campaign) ShowGraphicsPicture("BIGLCD9.SHP");
-    UseButtonSheet(kSheet);
+    RequireButtonSheet(kSheet);
     if (GameFileSize(screen.path) <= 0) return -1;
     if (screen.campaign) {
         DrawShapeFrame(gPaneTable[5], gButtonSheet, 287, ox, oy);

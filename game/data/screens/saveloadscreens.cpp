@@ -170,7 +170,7 @@ void DrawSlotScreen(SlotScreen s, int page, int photoSet) {
     gCurrentPane = 5;
     ShowSoleMenu(&gMenu);
     ShowGraphicsPicture("BIGLCD.SHP");
-    UseButtonSheet("BATTLE.SHP");
+    RequireButtonSheet("BATTLE.SHP");
     ClearButtonHelp();
     SetPageStatusPane();
     gTextBackground = -1;

@@ -79,7 +79,7 @@ void Draw(ScenarioList& l) {
     gCurrentPane = kScreenPane;
     ShowSoleMenu(&gMenu);
     ShowGraphicsPicture("BIGLCD12.SHP");
-    UseButtonSheet("BATTLE.SHP");
+    RequireButtonSheet("BATTLE.SHP");
     ClearButtonHelp();
     SetPageStatusPane();
     gTextBackground = -1;

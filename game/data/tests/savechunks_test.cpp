@@ -542,6 +542,14 @@ TEST_F(SaveChunks, RefusedFilesNameTheirReason) {
     ASSERT_EQ(WriteGameFile(6, 4, 0, nullptr), 1);
     WriteBytes("scenarios/zrscn004.dat", FileBytes("PBEM Games/ZrEml004.dat"));
     ClearPbemPassword(1);
+    // A finished battle's game file in a scenario slot, and one whose turn
+    // ends the battle.
+    gScenario.phase = 5;
+    ASSERT_EQ(WriteGameFile(2, 5, 0, nullptr), 1);
+    gScenario.phase = 3;
+    gScenario.turn = 99;
+    ASSERT_EQ(WriteGameFile(2, 6, 0, nullptr), 1);
+    gScenario.turn = 0;
     WriteBytes("campaigns/C001s005.dat", {});
     std::filesystem::resize_file(dir_.path() / "campaigns/C001s005.dat", 24u * 1000 * 1000 + 1);
 
@@ -583,6 +591,8 @@ TEST_F(SaveChunks, RefusedFilesNameTheirReason) {
         {"map height 250", 5, 1, 3, {}, E::MapSizeOutOfRange},
         {"recording, recorder off", 5, 1, 4, {}, E::RecordingWithRecorderOff, &recorded},
         {"scenario with a password", 2, 4, 0, {}, E::ScenarioWithPasswords},
+        {"scenario of a battle scored", 2, 5, 0, {}, E::BattleOver},
+        {"scenario at the turn that ends it", 2, 6, 0, {}, E::BattleOver},
         {"no units and no map", 5, 1, 1, {}, E::MissingChunk},
     };
     FillSmallState(15);

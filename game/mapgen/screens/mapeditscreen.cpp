@@ -77,7 +77,7 @@ void Draw(MapEditState& s) {
     ApplyBuildingFootprints();
     BuildHexEdges();
     SetMapStatusPane();
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     RedrawMap(0, kViewSide);
     gCurrentPane = kSidePane;
     if (gPaneTable[kSidePane]) GfxFill(gPaneTable[kSidePane], 0);

@@ -125,7 +125,7 @@ void BeginPage() {
     gCurrentPane = kScreenPane;
     gTextBackground = -1;
     ShowGraphicsPicture("BIGLCD7.SHP");
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     ShowSoleMenu(&gMenu);
     ClearButtonHelp();
     SetPageStatusPane();
@@ -157,7 +157,7 @@ struct CompanyState {
 // one marked, the page buttons below them and the exit button.
 void AddFormationRows(CompanyState& s, int y, const char* caption, const char* help,
                       const char* exitCaption) {
-    UseButtonSheet(kRowSheet);
+    RequireButtonSheet(kRowSheet);
     SetCurrentFont(gFontValue);
     if (s.selected < 0 && s.list.count > 0) s.selected = s.list.formation[0];
     for (int k = 0; k < s.list.count; ++k, y += 15) {
@@ -169,7 +169,7 @@ void AddFormationRows(CompanyState& s, int y, const char* caption, const char* h
         if (f == s.selected) SetButtonStyle(&gMenu, id, kButtonSelected);
     }
     AddPageButtons(s.list, y);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     SetCurrentFont(gFontValue);
     AddShapeButton(&gMenu, kExitId, 85, 420, gButtonSheet, 8, "%s", exitCaption);
     SetButtonHelp(kExitId, "Exit this screen [Esc]");

@@ -33,6 +33,7 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/screenloop.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 
 namespace {
@@ -69,7 +70,7 @@ void ShowDeploymentArea(const DeploymentLimits& limits, int side) {
 void Redraw(DeployScreenState& s) {
     ShowSoleMenu(&gMenu);
     ClearMouseClicks();
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     if (gExtraWidth == 0) DrawActionIcon(kScreenPane, kDeployIconFrame, 0);
     StartPaletteCycling();
     FillPaneRecorded(kSidePanel, 0);

@@ -180,7 +180,7 @@ void Draw(HqMenuState& s) {
     s.side = hq >= 0 ? gLoc[hq].side : gActiveSide;
     BuildSideUnitList(s.side);
     SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
-    UseButtonSheet("batbut.shp");
+    RequireButtonSheet("batbut.shp");
     const HqListPage page = DrawUnitList(s);
     DrawFormationRows(page, s.side);
     if (hq >= 0) {

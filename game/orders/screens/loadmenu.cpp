@@ -57,7 +57,7 @@ void DrawLoadMenu() {
     ShowSoleMenu(&gMenu);
     ClearButtonHelp();
     // The icon sheet of the map screens that open the menu.
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     const int32_t savedPane = gCurrentPane;
     gCurrentPane = kScreenPane;
     SetCurrentFont(gFontButton);

@@ -239,7 +239,7 @@ void DrawTurnButtons(const Planner& p) {
 void Redraw(Planner& p) {
     gStatusHexInfo = 1;
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     FillPaneRecorded(kMessagePane, 0);
     gCurrentPane = kMessagePane;
     gTextBackground = -1;

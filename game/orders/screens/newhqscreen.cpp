@@ -71,7 +71,7 @@ const char* HeadquartersLine(int level) {
 void Draw(int unit) {
     FillPaneRecorded(1, 0);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("newbut.shp"); // the deployment screen's icons
+    RequireButtonSheet("newbut.shp"); // the deployment screen's icons
     DrawActionIcon(kScreenPane, 12, 0);
     ShowUnitStatusLine(unit, 0);
     int32_t savedPane = gCurrentPane;

@@ -167,7 +167,7 @@ void ShowOverwatchMarker(const FilterScreen& s) {
 void Redraw(FilterScreen& s) {
     gStatusUnit = int16_t(s.unit);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     FillPaneRecorded(kMessagePane, 0);
     FillPaneRecorded(1, 0);
     CreateButtonMenu(&gMenu, 14, 395, 0, "");

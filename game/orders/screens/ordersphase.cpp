@@ -49,6 +49,7 @@
 #include "platform/toolkit/buttonmenu.h"
 #include "platform/toolkit/pictures.h"
 #include "platform/toolkit/screenloop.h"
+#include "platform/toolkit/startup.h"
 #include "platform/toolkit/statusline.h"
 #include "platform/toolkit/waits.h"
 #include "shell/screens/shellscreens.h"
@@ -117,7 +118,7 @@ void Redraw(OrdersScreen& s) {
     else if (s.noUnits)
         PrintAt(15, 420 + gExtraHeight, "NO UNITS!");
     DrawInsignia(s.side);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     gCurrentPane = kScreenPane;
     CreateButtonMenu(&gMenu, 4, 7, -1, "");
     AddOrdersButtons(IsPbemGame(), ReplayFrame(s.side), gCheatMode == 1);

@@ -85,7 +85,7 @@ void ReadRallyHex(RallyState& s) {
 void Draw(RallyState& s, int16_t& unit) {
     unit = s.hq;
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     SetPageStatusPane();
     if (gScreenWidth == 640) DrawActionIcon(kScreenPane, 1, 0);
     FillPaneRecorded(kMessagePane, 0);

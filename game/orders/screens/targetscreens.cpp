@@ -122,7 +122,7 @@ void DrawLineBetweenUnits(int unit, int other) {
 void DrawTargetScreen(int unit, int target) {
     ComputeScreenLayout(1);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     // The menu is made first: a key typed while the map is drawn waits for it.
     gCurrentPane = kSidePanel;
     CreateButtonMenu(&gMenu, 4, 5, -1, "   TARGET   \n");

@@ -289,7 +289,7 @@ void DrawRightColumn(const InfoState& s) {
 
 void DrawHelicopter(const InfoState& s) {
     static constexpr const char* kStates[] = {"Landed", "Low altitude", "High altitude"};
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     DrawShapeFrame(gPaneTable[kScreenPane], gButtonSheet, 291, 373, 55);
     AddShapeButtonFrames(&gMenu, kClimbId, 525, 58, gButtonSheet, 275, 0);
     SetButtonHelp(kClimbId, "Increase altitude");
@@ -311,14 +311,14 @@ void Draw(InfoState& s) {
     ClearButtonHelp();
     gStatusHexInfo = 0;
     ShowGraphicsPicture("BIGLCD2.Shp");
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     SetPageStatusPane();
     CreateButtonMenu(&gMenu, 110, 330, -1, "");
     if (ShowsData(s.unit)) {
         DrawLeftColumn(s);
     }
     DrawRightColumn(s);
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     SetCurrentFont(gFontButton);
     AddShapeButton(&gMenu, kContinueId, 298, kCommandRowTop, gButtonSheet, 8, "Continue");
     SetButtonHelp(kContinueId, "Exit this screen.");

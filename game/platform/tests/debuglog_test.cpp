@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 namespace {
 
@@ -49,4 +50,19 @@ TEST_F(DebugLogTest, ACapReachedWritesOneLineWithItsRoutine) {
     EXPECT_TRUE(LoopCapReached("SpinForEver", 6, 5));
     EXPECT_EQ(zrtest::ReadText(Log()), "loop cap reached: SpinForEver after 5 passes\n");
     EXPECT_EQ(LoopCapsReached(), std::vector<std::string>{"SpinForEver"});
+}
+
+// The diagnostic file is the game's own: a link planted in its place is not
+// written through (what it leads to keeps its bytes), and a pipe there
+// takes no line and does not hold the game up.
+TEST_F(DebugLogTest, NothingIsWrittenThroughALinkOrIntoAPipe) {
+    gDebugFileOn = 1;
+    const std::filesystem::path victim = dir_.Write("victim.txt", "kept");
+    std::filesystem::create_symlink(victim, Log());
+    WriteDebugLine("planted");
+    EXPECT_EQ(zrtest::ReadText(victim), "kept");
+    std::filesystem::remove(Log());
+    ASSERT_EQ(::mkfifo(Log().c_str(), 0600), 0);
+    WriteDebugLine("piped");
+    EXPECT_TRUE(std::filesystem::is_fifo(Log()));
 }

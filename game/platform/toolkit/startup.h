@@ -46,7 +46,11 @@ void ReleaseStartupResources();
 // Makes `name` the button sheet (UseButtonSheet) of a screen that has no
 // working button without it: a sheet that is missing, is not a drawable
 // archive or has no frame 0 ends the game as a missing start-up archive does
-// (exit code 4, "Shape file not loaded: <name>\n").
+// (exit code 4, "Shape file not loaded: <name>\n"). Every screen of the
+// installation's sheets loaded on demand ("battle.shp", "newbut.shp",
+// "batbut.shp", "pref.shp", "vexopen.shp") takes its sheet so: a screen
+// drawn without its buttons would wait for ever for a click it cannot get
+// (a failure passed off as success otherwise).
 void RequireButtonSheet(const char* name);
 void SetDefaultTextColours();
 

@@ -11,6 +11,7 @@
 #include "data/unitclass.h"
 #include "data/unitrecord.h"
 #include "data/unitslots.h"
+#include "platform/debuglog.h"
 #include "platform/random.h"
 #include "purchase/rules/classpredicates.h"
 #include "purchase/rules/nationratings.h"
@@ -32,14 +33,14 @@ bool SideAttacks(int side) {
 }
 
 // Makes the side's nation's order of battle the loaded one; says so in the
-// diagnostic file when it cannot.
+// diagnostic file (when it is on) and the log when it cannot.
 bool LoadSideOob(int side) {
     const int nation = gScenario.nation[side & 1];
     if (LoadNationOob(nation)) return true;
     char line[200];
     std::snprintf(line, sizeof line, "Purchase: nothing bought for nation %d: %s", nation,
                   OobLoadError());
-    PurchaseDebugLine(line);
+    WriteDebugLine(line);
     return false;
 }
 

@@ -2,9 +2,6 @@
 
 #include "data/battlestate.h"
 #include "data/scenario.h"
-#include "platform/gamefolder.h"
-
-#include <cstdio>
 
 PurchaseEntry gPurchaseList[kPurchaseListEntries];
 uint8_t gBuyGarrison = 0;
@@ -24,13 +21,6 @@ int RatingsNation(int side) {
 
 int TroopQuality(int side) {
     return gPref[kPrefTroopQuality0 + (side & 1)];
-}
-
-void PurchaseDebugLine(const char* text) {
-    std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "a");
-    if (!f) return;
-    std::fprintf(f, "%s\n", text);
-    std::fclose(f);
 }
 
 void ResetPurchaseState() {

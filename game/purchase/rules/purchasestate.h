@@ -52,6 +52,3 @@ int TroopQuality(int side);
 inline int32_t TruncatedProduct(int32_t v, double factor) {
     return static_cast<int32_t>(static_cast<long double>(v) * static_cast<long double>(factor));
 }
-
-// Notes a purchase problem in the diagnostic file "debug.txt".
-void PurchaseDebugLine(const char* text);

@@ -36,7 +36,7 @@ void Draw(int side) {
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     gCurrentPane = 5;
     gTextBackground = -1;
     ShowGraphicsPicture("BIGLCD2.SHP");

@@ -202,7 +202,7 @@ void PrintWorkList() {
 // Returns false when the page holds no unit (the screen then closes).
 bool Draw(BuyListState& s) {
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("batbut.shp");
+    RequireButtonSheet("batbut.shp");
     gCurrentPane = 5;
     gTextBackground = -1;
     CreateButtonMenu(&gMenu, 33, 80, -1, "\n");

@@ -138,7 +138,7 @@ void Draw(ChangeState& s) {
     int32_t ox = 0, oy = 0;
     GetScreenOrigin(ox, oy);
     SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
-    UseButtonSheet("batbut.shp");
+    RequireButtonSheet("batbut.shp");
     gCurrentPane = 5;
     gTextBackground = -1;
     CreateButtonMenu(&gMenu, 10, 40, -1, "\n");

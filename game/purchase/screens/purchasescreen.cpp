@@ -292,7 +292,7 @@ void Draw(PurchaseState& s) {
     gPreviewPhotoX = int16_t(255);
     gPreviewPhotoY = int16_t(47);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("batbut.shp");
+    RequireButtonSheet("batbut.shp");
     gCurrentPane = 5;
     gTextBackground = -1;
     ClearButtonHelp();

@@ -7,10 +7,12 @@
 #include "data/scenario.h"
 #include "data/unitrecord.h"
 #include "platform/random.h"
+#include "platform/settings.h"
 #include "purchase/rules/formationbuy.h"
 #include "purchase/rules/purchasestate.h"
 #include "purchase/tests/purchasetestsupport.h"
 
+#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -201,9 +203,16 @@ TEST_F(FormationBuyTest, SlotsOutsideTheTableAndMissingFilesBuyNothing) {
         EXPECT_EQ(Buy(slot), 0) << slot;
         EXPECT_TRUE(UnitsOf(0).empty()) << slot;
     }
-    gScenario.nation[0] = 12; // no file for this nation
+    // No file for this nation: the diagnostic file says so only when the
+    // setting asks for it.
+    gScenario.nation[0] = 12;
+    gDebugFileOn = 0;
     EXPECT_EQ(Buy(20), 0);
     EXPECT_TRUE(UnitsOf(0).empty());
+    EXPECT_FALSE(std::filesystem::exists(dir_.path() / "debug.txt"));
+    gDebugFileOn = 1;
+    EXPECT_EQ(Buy(20), 0);
+    gDebugFileOn = 0;
     std::ifstream log(dir_.path() / "debug.txt");
     std::stringstream text;
     text << log.rdbuf();

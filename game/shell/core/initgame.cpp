@@ -45,19 +45,15 @@ int32_t PreferredMapHeight() {
 }
 
 void StartDebugLog() {
-    std::FILE* f = std::fopen(GamePath("debug.txt").c_str(), "w");
-    if (!f) return;
-    // The line, then an empty line.
-    std::fputs("Debug run started\n\n", f);
-    std::fclose(f);
+    // The line, then an empty line; the file is made afresh beside and
+    // renamed into place, so a link planted there is replaced, never written
+    // through (unsafe input otherwise).
+    static constexpr char kStarted[] = "Debug run started\n\n";
+    zr::WriteFileAtomic(GamePath("debug.txt"), kStarted, sizeof kStarted - 1);
 }
 
-namespace {
-
-// Creates the PBEM integrity store when it cannot be opened; an existing
-// store keeps its records and only gets its fixed file time again.
 void EnsurePbemSecurityFile() {
-    std::FILE* f = zr::OpenRegularFile(GamePath(kPbemSecurityFile).c_str());
+    std::FILE* f = zr::OpenOwnRegularFile(GamePath(kPbemSecurityFile));
     if (f) {
         std::fclose(f);
         ResetSecurityFileTime();
@@ -67,9 +63,9 @@ void EnsurePbemSecurityFile() {
     ResetSecurityFileTime();
 }
 
-} // namespace
+namespace {
 
-void InitGame() {
+void InitGameSteps(bool makeSecurityFile) {
     // The whole battle state idle: units, formations, leaders, map objects,
     // hexes, caches, the scenario header and the battle work block.
     ClearBattleState();
@@ -149,7 +145,7 @@ void InitGame() {
     gUrbanisation = -1;
     gBogDivisor = 60;
 
-    EnsurePbemSecurityFile();
+    if (makeSecurityFile) EnsurePbemSecurityFile();
     gMaxX = PreferredMapWidth();
 
     // The configured nations and date of the next battle, and the
@@ -161,4 +157,14 @@ void InitGame() {
     gMech[0] = gMech[1] = 0;
 
     InstallSoundListHooks();
+}
+
+} // namespace
+
+void InitGame() {
+    InitGameSteps(true);
+}
+
+void InitGameWithoutSecurityFile() {
+    InitGameSteps(false);
 }

@@ -116,7 +116,7 @@ void DrawDate() {
 void DrawSetup(SetupState& s) {
     gCompSide = ComputerSideOfPlaySet(s.play);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("Battle.shp");
+    RequireButtonSheet("Battle.shp");
     gTextBackground = -1;
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);

@@ -120,7 +120,7 @@ void Draw(Encyclopaedia& e) {
     SetupCentredWindows(ox, oy);
     ShowSoleMenu(&gMenu);
     SetStatusPane(int16_t(ox + 66), int16_t(oy + 4), int16_t(ox + 572), int16_t(oy + 20));
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     ShowGraphicsPicture("BIGLCD3.shp");
     gTextBackground = -1;
     gCurrentPane = kScreenPane;

@@ -46,7 +46,7 @@ int32_t DrawPagedScreen(const PagedScreen& s, const PageHistory& history) {
     if (!s.help) SetupCentredWindows(ox, oy);
     DrawBackground(0);
     ShowGraphicsPicture(s.help ? "BIGLCD5.Shp" : "BIGLCD7.SHP");
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     gTextBackground = -1;
     ClearButtonHelp();
     SetPageStatusPane();

@@ -49,7 +49,7 @@ void Draw(LeaderState& s) {
     const LeaderRecord& l = gLeader[s.leader];
     ShowSoleMenu(&gMenu);
     SetPageStatusPane();
-    UseButtonSheet("BATTLE.SHP");
+    RequireButtonSheet("BATTLE.SHP");
     ShowGraphicsPicture("BIGLCD7.SHP");
     gFixedPitch = 1;
     gCurrentPane = kScreenPane;

@@ -176,7 +176,7 @@ void AddSidePanelButtons() {
 void Redraw(ReviewState& s) {
     ShowSoleMenu(&gMenu);
     ClearMouseClicks();
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     ComputeScreenLayout();
     if (gExtraWidth == 0)
         DrawActionIcon(kScreenPane, kReviewIconFrame, 0);

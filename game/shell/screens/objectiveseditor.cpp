@@ -79,7 +79,7 @@ void SetMark(int x, int y, uint8_t value) {
 
 void Draw(ObjectiveState& s) {
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     FillPaneRecorded(kScreenPane, 0);
     gTextBackground = -1;
     RedrawMap(0, gViewingSide);

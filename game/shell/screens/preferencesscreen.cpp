@@ -174,7 +174,7 @@ void DrawPreferences(const PrefScreen& s) {
     int32_t ox = 0, oy = 0;
     SetupCentredWindows(ox, oy);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("pref.shp");
+    RequireButtonSheet("pref.shp");
     gCurrentPane = 5;
     gTextBackground = -1;
     ClearButtonHelp();

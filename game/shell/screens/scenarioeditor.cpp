@@ -163,7 +163,7 @@ void Redraw(ScenarioEditorState& s) {
     StopPaletteCycling();
     gCompSide = ComputerSideOfPlaySet(s.play);
     ShowSoleMenu(&gMenu);
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     gTextBackground = -1;
     if (s.recompute) {
         gUrbanisation = -1;

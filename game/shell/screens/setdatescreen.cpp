@@ -49,7 +49,7 @@ void DrawSetDate() {
                                   int16_t(ox + 461), int16_t(oy + 301));
     if (!pane) return;
     GfxFill(pane, 0);
-    UseButtonSheet("battle.shp");
+    RequireButtonSheet("battle.shp");
     gCurrentPane = kDatePane;
     SetTextInk(11);
     SetCurrentFont(GameFont(kFontFile2));

@@ -410,7 +410,7 @@ void Draw(EditorState& s) {
     SetUnitSideAndIcons(s.side, s.unit);
     UpdateUnitDamageIcon(s.unit);
     SetPageStatusPane();
-    UseButtonSheet("BATTLE.SHP");
+    RequireButtonSheet("BATTLE.SHP");
     ShowGraphicsPicture("BIGLCD10.SHP");
     gTextBackground = -1;
     gCurrentPane = kScreenPane;

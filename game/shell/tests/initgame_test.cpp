@@ -116,3 +116,27 @@ TEST_F(InitGameTest, TheDebugFileStartsWhenItIsSwitchedOn) {
     gDebugFileOn = 0;
     EXPECT_EQ(zrtest::ReadText(dir_.path() / "debug.txt"), "Debug run started\n\n");
 }
+
+// The diagnostic file and the integrity store are the game's own files: a
+// link planted in their place leads nowhere. Each is made anew in the
+// link's place; what the link led to keeps its bytes and its time.
+TEST_F(InitGameTest, LinksPlantedForItsOwnFilesAreNotFollowed) {
+    const auto victim = dir_.Write("victim.txt", "kept");
+    const auto before = std::filesystem::last_write_time(victim);
+    for (const char* name : {"debug.txt", kPbemSecurityFile}) {
+        std::filesystem::remove(dir_.path() / name);
+        std::filesystem::create_symlink(victim, dir_.path() / name);
+    }
+    gDebugFileOn = 1;
+    InitGame();
+    gDebugFileOn = 0;
+    EXPECT_EQ(zrtest::ReadText(victim), "kept");
+    EXPECT_EQ(std::filesystem::last_write_time(victim), before);
+    for (const char* name : {"debug.txt", kPbemSecurityFile})
+        EXPECT_TRUE(
+            std::filesystem::is_regular_file(std::filesystem::symlink_status(dir_.path() / name)))
+            << name;
+    EXPECT_EQ(zrtest::ReadText(dir_.path() / "debug.txt"), "Debug run started\n\n");
+    EXPECT_EQ(std::filesystem::file_size(dir_.path() / kPbemSecurityFile),
+              std::size_t(kPbemSlots) * kSecurityRecordSize);
+}
