@@ -6,6 +6,7 @@
 #include "install/gencampaigns.h"
 #include "install/scenariosource.h"
 
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/commentfile.h"
@@ -223,8 +224,8 @@ TEST(StarterCampaign, SlotZeroHoldsTheCampaignAsTheGameReadsIt) {
     EXPECT_EQ(c.nation, s.nation);
     EXPECT_EQ(c.coreType, s.fixedCore ? 1 : 0);
     for (int l = 0; l < 4; ++l)
-        EXPECT_EQ(c.levels[l], s.levels[size_t(l)]) << l;
-    EXPECT_EQ(c.buyPointDivisor, s.divisor);
+        EXPECT_EQ(zrtest::ByValue(c.levels[l]), s.levels[size_t(l)]) << l;
+    EXPECT_EQ(zrtest::ByValue(c.buyPointDivisor), s.divisor);
     EXPECT_EQ(Installation("campaigns/Ucamp000.txt"), starter::PagedBriefing(s.description));
 }
 
@@ -239,16 +240,16 @@ TEST(StarterCampaign, EveryLinkLeadsToALinkedNodeOrTheEnd) {
     for (int n = 0; n < kUserCampaignNodes; ++n)
         linked += c.used[n];
     EXPECT_GE(linked, 6);
-    EXPECT_EQ(c.linkedNodes, linked);
+    EXPECT_EQ(zrtest::ByValue(c.linkedNodes), linked);
     EXPECT_EQ(linked, int(i.source.nodes.size()));
     for (const CampaignNodeSource& n : i.source.nodes) {
         SCOPED_TRACE(n.node);
         ASSERT_EQ(c.used[n.node], 1);
         for (int r = 0; r < kUserCampaignResults; ++r)
-            EXPECT_EQ(c.links[n.node][r], n.links[size_t(r)]) << r;
-        EXPECT_EQ(c.buyPoints[n.node], n.buyPoints);
-        EXPECT_EQ(c.supportPoints[n.node], n.supportPoints);
-        EXPECT_EQ(c.airStrikes[n.node], n.airStrikes);
+            EXPECT_EQ(zrtest::ByValue(c.links[n.node][r]), n.links[size_t(r)]) << r;
+        EXPECT_EQ(zrtest::ByValue(c.buyPoints[n.node]), n.buyPoints);
+        EXPECT_EQ(zrtest::ByValue(c.supportPoints[n.node]), n.supportPoints);
+        EXPECT_EQ(zrtest::ByValue(c.airStrikes[n.node]), n.airStrikes);
     }
     // 0 not met, 1 on the way from node 0, 2 done.
     std::map<int, int> state;
@@ -291,9 +292,9 @@ TEST(StarterCampaign, EachNodeHasItsBattleFileAndTexts) {
         ASSERT_EQ(ReadGameFile(kSaveKindCampaignBattle, 0, n.node, nullptr), 1) << battle;
         EXPECT_EQ(gScenario.nation[0], c.nation);
         EXPECT_EQ(gScenario.nation[1], scenario.nation[1]);
-        EXPECT_EQ(gScenario.month, c.month[n.node]);
-        EXPECT_EQ(gScenario.year, c.year[n.node]);
-        EXPECT_EQ(gScenario.userCampaignNumber, 0);
+        EXPECT_EQ(zrtest::ByValue(gScenario.month), zrtest::ByValue(c.month[n.node]));
+        EXPECT_EQ(zrtest::ByValue(gScenario.year), zrtest::ByValue(c.year[n.node]));
+        EXPECT_EQ(zrtest::ByValue(gScenario.userCampaignNumber), 0);
         ReadScenarioComment(n.scenario);
         EXPECT_EQ(std::string(c.title[n.node]), std::string(gScenarioComment).substr(0, 31));
         // The introduction before every battle; a result without its own

@@ -3,6 +3,7 @@
 // the map's edges, and mission hexes that never leave the map.
 #include "ai/rules/artilleryplan.h"
 #include "ai/tests/fireplantest.h"
+#include "common/testsupport/byvalue.h"
 
 #include <vector>
 
@@ -68,7 +69,7 @@ TEST_F(ArtilleryPlanTest, OpeningPlanSpotsFromAHeadquartersOfTheSideOnly) {
             DrawScript script(draws);
             AiArtilleryPlan(kComputer);
         }
-        EXPECT_EQ(gScenario.recorderSide, -1);
+        EXPECT_EQ(zrtest::ByValue(gScenario.recorderSide), -1);
         EXPECT_EQ(MissionOf(enemy), (PlannedMission{-1, 0, 0}));
         if (c.plans) {
             EXPECT_EQ(MissionOf(gun), (PlannedMission{1001, 22, 20}));
@@ -77,7 +78,7 @@ TEST_F(ArtilleryPlanTest, OpeningPlanSpotsFromAHeadquartersOfTheSideOnly) {
             EXPECT_EQ(+gUnit[hq].missionX, 22);
             EXPECT_EQ(+gUnit[hq].missionY, 20);
         } else {
-            EXPECT_EQ(gUnit[gun].target, -1);
+            EXPECT_EQ(zrtest::ByValue(gUnit[gun].target), -1);
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "ai/tests/fireplantest.h"
 #include "combat/rules/firemissions.h"
 #include "combat/rules/proximity.h"
+#include "common/testsupport/byvalue.h"
 #include "platform/mapmodel/hexgeometry.h"
 
 #include <vector>
@@ -111,7 +112,7 @@ TEST_F(BombardPlanTest, OnlyCloseSupportClassesFireAtHexesNearerThanTwenty) {
             DrawScript script(kOneBattery);
             AiAssignBombardment(hq, 5 + c.distance, 20);
         }
-        EXPECT_EQ(gUnit[gun].target, c.fires ? 1001 : -1);
+        EXPECT_EQ(zrtest::ByValue(gUnit[gun].target), c.fires ? 1001 : -1);
     }
 }
 
@@ -177,7 +178,7 @@ TEST_F(BombardPlanTest, FormationMatesFireAroundTheHexAndFromPositionTwelveOnIt)
         SCOPED_TRACE(testing::Message() << "position " << mates[i].position);
         const UnitRecord& r = gUnit[units[i]];
         if (!mates[i].joins) {
-            EXPECT_EQ(r.target, -1);
+            EXPECT_EQ(zrtest::ByValue(r.target), -1);
             continue;
         }
         int x = 20, y = 20;

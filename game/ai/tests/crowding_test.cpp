@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ai/rules/crowding.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/scenario.h"
 #include "data/unitrecord.h"
@@ -47,8 +48,8 @@ TEST_P(Spread, MovesUnitsOutOfHexesOfMoreThanTwo) {
     for (size_t i = 0; i < units.size(); ++i) {
         int x = c.x, y = c.y;
         if (c.leaves[i] >= 0) StepHex(c.leaves[i], 1, &x, &y);
-        EXPECT_EQ(gLoc[units[i]].x, x) << "unit " << i;
-        EXPECT_EQ(gLoc[units[i]].y, y) << "unit " << i;
+        EXPECT_EQ(zrtest::ByValue(gLoc[units[i]].x), x) << "unit " << i;
+        EXPECT_EQ(zrtest::ByValue(gLoc[units[i]].y), y) << "unit " << i;
     }
 }
 
@@ -127,8 +128,8 @@ TEST_P(OffWater, WalksAlongItsRowTowardsItsEdge) {
     const int u = Mover(0, c.unitClass, kMoveTrack, c.from, 10);
     gUnit[u].swimSpeed = c.swims ? 4 : 0;
     AiShiftUnitsOffWater(0);
-    EXPECT_EQ(gLoc[u].x, c.to);
-    EXPECT_EQ(gLoc[u].y, 10);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].x), c.to);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].y), 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -163,9 +164,9 @@ TEST_F(OffWater, DigsTheSideInAndLeavesTheOtherSide) {
     const int own = Mover(0, 1, kMoveFoot, 12, 10);
     const int enemy = Mover(1, 1, kMoveFoot, 13, 10);
     AiShiftUnitsOffWater(0);
-    EXPECT_EQ(gLoc[own].x, 9);
+    EXPECT_EQ(zrtest::ByValue(gLoc[own].x), 9);
     EXPECT_EQ(+gUnit[own].dugIn, 1);
-    EXPECT_EQ(gLoc[enemy].x, 13);
+    EXPECT_EQ(zrtest::ByValue(gLoc[enemy].x), 13);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "ai/rules/enemyscan.h"
 #include "ai/tests/aitestsupport.h"
 #include "combat/tests/drawscript.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/formation.h"
 #include "data/maprecords.h"
@@ -57,10 +58,10 @@ class EnemyScanTest : public AiTest {
     }
     // The scanner's hull and turret directions with their bearings.
     void ExpectFacing(int hull, int turret) const {
-        EXPECT_EQ(gLoc[scanner].dir[0], hull);
-        EXPECT_EQ(gLoc[scanner].dir[1], turret);
-        EXPECT_EQ(gUnit[scanner].hullFacing, DirectionBearing(hull));
-        EXPECT_EQ(gUnit[scanner].turretFacing, DirectionBearing(turret));
+        EXPECT_EQ(zrtest::ByValue(gLoc[scanner].dir[0]), hull);
+        EXPECT_EQ(zrtest::ByValue(gLoc[scanner].dir[1]), turret);
+        EXPECT_EQ(zrtest::ByValue(gUnit[scanner].hullFacing), DirectionBearing(hull));
+        EXPECT_EQ(zrtest::ByValue(gUnit[scanner].turretFacing), DirectionBearing(turret));
     }
 
     int scanner = -1, enemy = -1;
@@ -123,7 +124,7 @@ TEST_F(EnemyScanTest, ShakenUnitLooksAroundAndTurnsBackUnlessItFoundATarget) {
             DrawScript script(c.draws);
             AiScanForEnemies(0);
         }
-        EXPECT_EQ(gUnit[scanner].target, c.targetsEnemy ? enemy : -1);
+        EXPECT_EQ(zrtest::ByValue(gUnit[scanner].target), c.targetsEnemy ? enemy : -1);
         ExpectFacing(c.hullDir, c.turretDir);
     }
 }
@@ -138,7 +139,7 @@ TEST_F(EnemyScanTest, EnemyInTheFirstSlotIsATargetLikeAnyOther) {
         DrawScript script({{105, 49}, {125, 64}});
         AiScanForEnemies(1);
     }
-    EXPECT_EQ(gUnit[scanner].target, 0);
+    EXPECT_EQ(zrtest::ByValue(gUnit[scanner].target), 0);
     ExpectFacing(5, kStartDir);
 }
 
@@ -168,7 +169,7 @@ TEST_F(EnemyScanTest, UnitsThatDoNotScan) {
             DrawScript script({});
             AiScanForEnemies(0);
         }
-        EXPECT_EQ(gUnit[scanner].target, target);
+        EXPECT_EQ(zrtest::ByValue(gUnit[scanner].target), target);
         ExpectFacing(kStartDir, kStartDir);
     }
 }

@@ -14,6 +14,7 @@
 #include "ai/rules/goalhex.h"
 #include "ai/rules/movementorders.h"
 #include "combat/tests/drawscript.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/oobcache.h"
@@ -147,7 +148,7 @@ TEST_P(Unload, LoadedCarrierUnloadsNearTheEnemyOrRunsToItsObjective) {
     if (c.unloads) {
         EXPECT_TRUE(At(squad, 10, 10));
     }
-    EXPECT_EQ(gLoc[track].x, c.toX);
+    EXPECT_EQ(zrtest::ByValue(gLoc[track].x), c.toX);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -289,7 +290,7 @@ TEST_F(MovementOrders, MessagesOnlyWhileTheComputerPlaysBothSides) {
     const int squad = Mover(0, kSquadClass, 10, 10);
     const int track = Halftrack(10, 10, squad);
     AiAdvanceUnit(track);
-    EXPECT_EQ(gUnit[squad].carrier, track);
+    EXPECT_EQ(zrtest::ByValue(gUnit[squad].carrier), track);
     EXPECT_TRUE(gLines.empty());
 }
 
@@ -298,7 +299,7 @@ TEST_F(MovementOrders, FastClassesRunStraightForTheObjectiveAndHold) {
     const int car = Mover(0, 11, 10, 10, 12); // armoured car, 6 hexes of 2
     gUnit[car].pickupPartner = int16_t(Mover(0, kSquadClass, 5, 10));
     AiAdvanceUnit(car);
-    EXPECT_EQ(gLoc[car].x, 16);
+    EXPECT_EQ(zrtest::ByValue(gLoc[car].x), 16);
     EXPECT_EQ(+gUnit[car].doneThisTurn, 1);
 }
 
@@ -343,8 +344,8 @@ TEST_P(TowardsTarget, AtMostThreeSteps) {
     if (c.objective) Objective(0, 30, 20, 20, 1);
     if (c.targetSide >= 0) gUnit[squad].target = int16_t(Mover(c.targetSide, kSquadClass, 10, 30));
     AiMoveTowardsTarget(squad);
-    EXPECT_EQ(gLoc[squad].x, c.toX);
-    EXPECT_EQ(gLoc[squad].y, c.toY);
+    EXPECT_EQ(zrtest::ByValue(gLoc[squad].x), c.toX);
+    EXPECT_EQ(zrtest::ByValue(gLoc[squad].y), c.toY);
     EXPECT_LE(+gUnit[squad].hexesMoved, 3);
     EXPECT_EQ(+gUnit[squad].doneThisTurn, c.holds ? 1 : 0);
     EXPECT_EQ(Printed("moving towards TARGET"), c.announces);
@@ -392,14 +393,14 @@ TEST_P(Charge, ChargesAnEnemyThatCannotFireBack) {
     if (c.enemyArmed) Rifle(enemy);
     if (c.seen) See(squad, enemy);
     AiCharge(squad);
-    EXPECT_EQ(gLoc[squad].x, c.toX);
-    EXPECT_EQ(gLoc[squad].y, c.toY);
+    EXPECT_EQ(zrtest::ByValue(gLoc[squad].x), c.toX);
+    EXPECT_EQ(zrtest::ByValue(gLoc[squad].y), c.toY);
     EXPECT_EQ(+gUnit[squad].doneThisTurn, c.charges ? 1 : 0);
     EXPECT_EQ(Printed("charging towards"), c.charges);
     // The charge ends in fire at the enemy.
     EXPECT_EQ(+gUnit[squad].hasFired, c.charges ? 1 : 0);
     if (c.charges) {
-        EXPECT_EQ(gUnit[squad].target, enemy);
+        EXPECT_EQ(zrtest::ByValue(gUnit[squad].target), enemy);
     }
 }
 
@@ -481,11 +482,11 @@ TEST_P(Barges, BoardsTheBargeNextToItOrChoosesOne) {
         EXPECT_EQ(+gUnit[squad].pad153, chosen);
     }
     if (c.boards >= 0) {
-        EXPECT_EQ(gUnit[squad].carrier, slot[c.boards]);
+        EXPECT_EQ(zrtest::ByValue(gUnit[squad].carrier), slot[c.boards]);
         EXPECT_EQ(+gUnit[squad].boatBorne, 2);
         EXPECT_TRUE(Printed("loads onto BARGE !!!"));
     } else {
-        EXPECT_EQ(gUnit[squad].carrier, -1);
+        EXPECT_EQ(zrtest::ByValue(gUnit[squad].carrier), -1);
         EXPECT_FALSE(Printed("BARGE"));
     }
     if (chosen > 0) {
@@ -609,12 +610,12 @@ TEST_F(HelicopterTransport, DropsItsPassengerNearTheGoalAndEvades) {
         AiMoveTransport(h);
         EXPECT_TRUE(draws.Done());
     }
-    EXPECT_EQ(gUnit[h].passenger, -1);
-    EXPECT_EQ(gUnit[squad_].carrier, -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[h].passenger), -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[squad_].carrier), -1);
     EXPECT_LE(HexDistance(gLoc[squad_].x, gLoc[squad_].y, 22, 20), 2);
     // Unarmed, it is marked damaged and flies off towards its own edge.
-    EXPECT_EQ(gUnit[h].damage, 1);
-    EXPECT_LT(gLoc[h].x, gLoc[squad_].x);
+    EXPECT_EQ(zrtest::ByValue(gUnit[h].damage), 1);
+    EXPECT_LT(zrtest::ByValue(gLoc[h].x), zrtest::ByValue(gLoc[squad_].x));
     EXPECT_TRUE(Printed("TAKES EVASIVE ACTION"));
 }
 
@@ -626,8 +627,8 @@ TEST_F(HelicopterTransport, AnArmedHelicopterKeepsItsDamage) {
         zrtest::DrawPrefix draws({{6, 0}, {6, 0}, {6, 0}, {6, 0}}, 0);
         AiMoveTransport(h);
     }
-    EXPECT_EQ(gUnit[h].passenger, -1);
-    EXPECT_EQ(gUnit[h].damage, 0);
+    EXPECT_EQ(zrtest::ByValue(gUnit[h].passenger), -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[h].damage), 0);
 }
 
 TEST_F(HelicopterTransport, EmptyFliesToItsOwnRear) {
@@ -639,7 +640,7 @@ TEST_F(HelicopterTransport, EmptyFliesToItsOwnRear) {
         AiMoveTransport(h);
     }
     EXPECT_TRUE(At(h, 5, 20));
-    EXPECT_EQ(gUnit[h].damage, 0);
+    EXPECT_EQ(zrtest::ByValue(gUnit[h].damage), 0);
 }
 
 TEST_F(HelicopterTransport, OnlyForTheComputersSide) {
@@ -648,7 +649,7 @@ TEST_F(HelicopterTransport, OnlyForTheComputersSide) {
     zrtest::DrawScript none(std::vector<zrtest::ScriptedDraw>{});
     AiMoveTransport(h);
     EXPECT_TRUE(At(h, 30, 20));
-    EXPECT_EQ(gUnit[h].passenger, squad_);
+    EXPECT_EQ(zrtest::ByValue(gUnit[h].passenger), squad_);
 }
 
 } // namespace

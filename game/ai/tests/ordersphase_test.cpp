@@ -5,6 +5,7 @@
 #include "ai/tests/aitestsupport.h"
 #include "combat/rules/combatflags.h"
 #include "combat/tests/drawscript.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
@@ -138,7 +139,7 @@ TEST_F(AiOrdersPhaseTest, FromTurn99OnlyTheRecordingStarts) {
     gAnswer = 1;
     zrtest::DrawScript none({});
     AiOrdersPhase(kComputer, AnsweredOrders);
-    EXPECT_EQ(gScenario.recorderSide, kComputer);
+    EXPECT_EQ(zrtest::ByValue(gScenario.recorderSide), kComputer);
     EXPECT_TRUE(gCalls.empty());
     EXPECT_EQ(+gUnit[u].suppression, 30);
     EXPECT_EQ(+gUnit[late].offMapNow, 0);
@@ -155,8 +156,8 @@ TEST_F(AiOrdersPhaseTest, AHumanSideWithoutComputerFormationsOnlyHoldsBackReinfo
     gAnswer = 1;
     AiOrdersPhase(kHuman, AnsweredOrders);
     EXPECT_TRUE(gCalls.empty());
-    EXPECT_EQ(gLoc[u].x, 10);
-    EXPECT_EQ(gLoc[u].y, 10);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].x), 10);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].y), 10);
     EXPECT_EQ(+gUnit[late].offMapNow, 1);
     EXPECT_EQ(+gFormCon[f], 0);
     // Nothing acted: the six rounds that always run, and no more.
@@ -396,7 +397,7 @@ TEST_F(AiOrdersPhaseTest, TheSweepsSearchTargetsButPassOverMissionCodes) {
             AiFireSweep(c.kind);
         }
         const int expected = c.expected == -1 ? near : c.expected == -2 ? far : c.expected;
-        EXPECT_EQ(gUnit[u].target, expected) << c.name;
+        EXPECT_EQ(zrtest::ByValue(gUnit[u].target), expected) << c.name;
     }
 }
 
@@ -435,7 +436,7 @@ TEST_P(SweepTargets, AimAsTheWalkOverEverySlot) {
         zrtest::DrawScript none({});
         AiFireSweep(GetParam().kind);
     }
-    EXPECT_EQ(gUnit[u].target, expected);
+    EXPECT_EQ(zrtest::ByValue(gUnit[u].target), expected);
 }
 
 const SweepTargetCase kSweepTargetCases[] = {
@@ -510,7 +511,7 @@ TEST_F(AiOrdersPhaseTest, ArmourFiresAtTheEnemyItSawLast) {
         See(tank, enemy);
         AiUnitRoundStep(tank);
         if (round == 8) {
-            EXPECT_EQ(gUnit[tank].target, enemy);
+            EXPECT_EQ(zrtest::ByValue(gUnit[tank].target), enemy);
             EXPECT_GT(+gUnit[tank].shotsTotal, 0);
         } else {
             EXPECT_EQ(+gUnit[tank].shotsTotal, 0);

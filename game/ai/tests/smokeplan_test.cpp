@@ -2,6 +2,7 @@
 // which of the side's units fires the smoke.
 #include "ai/rules/smokeplan.h"
 #include "ai/tests/fireplantest.h"
+#include "common/testsupport/byvalue.h"
 #include "data/visibility.h"
 #include "platform/mapview/mapcursor.h"
 
@@ -140,8 +141,8 @@ TEST_F(SmokePlanTest, SmokeGoesToTheFirstSmokeUnitInReach) {
             AiAssignSmokeMission(observer, 20, 20);
         }
         EXPECT_EQ(MissionOf(observer), (PlannedMission{-1, 20, 20}));
-        EXPECT_EQ(gUnit[first].target, c.fires ? 1002 : -1);
-        EXPECT_EQ(gUnit[second].target, c.fires ? -1 : 1002);
+        EXPECT_EQ(zrtest::ByValue(gUnit[first].target), c.fires ? 1002 : -1);
+        EXPECT_EQ(zrtest::ByValue(gUnit[second].target), c.fires ? -1 : 1002);
         const int smoker = c.fires ? first : second;
         EXPECT_EQ(+gUnit[smoker].spotter, observer);
     }

@@ -15,6 +15,7 @@
 #include "combat/rules/transports.h"
 #include "combat/tests/drawscript.h"
 #include "common/oobfile.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlecursor.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -140,8 +141,8 @@ TEST_F(AiDeploy, AssaultInfantryStandsOnOrJustBehindItsLine) {
         AiDeploySide(0);
         int front = 0;
         for (int u : UnitsOf(rifles)) {
-            EXPECT_GE(gLoc[u].x, 1) << seed;
-            EXPECT_LE(gLoc[u].x, 25) << seed;
+            EXPECT_GE(zrtest::ByValue(gLoc[u].x), 1) << seed;
+            EXPECT_LE(zrtest::ByValue(gLoc[u].x), 25) << seed;
             front = std::max<int>(front, gLoc[u].x);
         }
         EXPECT_GE(front, 10) << "within 15 columns of the line, seed " << seed;
@@ -176,12 +177,12 @@ TEST_F(AiDeploy, AssaultLandingCraftStayOnTheSeaNearTheirLine) {
     for (uint32_t seed : {1u, 7u, 99u}) {
         SetRandomSeed(seed);
         AiDeploySide(0);
-        EXPECT_GE(gLoc[barge].x, 10) << seed;
-        EXPECT_LE(gLoc[barge].x, 30) << seed;
+        EXPECT_GE(zrtest::ByValue(gLoc[barge].x), 10) << seed;
+        EXPECT_LE(zrtest::ByValue(gLoc[barge].x), 30) << seed;
         EXPECT_TRUE(HexAt(gLoc[barge].x, gLoc[barge].y).flags & kHexWater) << seed;
-        EXPECT_EQ(gLoc[truck].x, 1) << "walked to its own edge, seed " << seed;
+        EXPECT_EQ(zrtest::ByValue(gLoc[truck].x), 1) << "walked to its own edge, seed " << seed;
         for (int u : rifles) {
-            EXPECT_GE(gUnit[u].carrier, 0) << u;
+            EXPECT_GE(zrtest::ByValue(gUnit[u].carrier), 0) << u;
         }
     }
 }
@@ -198,8 +199,8 @@ TEST_F(AiDeploy, HeadquartersFormationOnTheLeftEndsInColumnOne) {
             AiDeploySide(0);
         }
         const int u = UnitsOf(hq)[0];
-        EXPECT_EQ(gLoc[u].x, 1) << mission;
-        EXPECT_EQ(gLoc[u].y, gMaxY / 2) << mission;
+        EXPECT_EQ(zrtest::ByValue(gLoc[u].x), 1) << mission;
+        EXPECT_EQ(zrtest::ByValue(gLoc[u].y), gMaxY / 2) << mission;
         ClearBattleState();
         SetUp();
     }
@@ -232,7 +233,7 @@ TEST_P(DefenderZones, BeachDefenderSkipsRearAndInfiltration) {
     if (!c.zoned) {
         EXPECT_EQ(+gForm[tanks].reactTurn, 77);
     }
-    EXPECT_NE(gForm[tanks].deployState, 9);
+    EXPECT_NE(zrtest::ByValue(gForm[tanks].deployState), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(Defend, DefenderZones,
@@ -256,11 +257,11 @@ TEST_F(AiDeploy, ZoneWidensToTheOnlyDryHexOrLeavesTheUnitAbsent) {
         SetRandomSeed(5);
         PlaceFormationInZone(f, 0);
         if (c.dryX >= 0) {
-            EXPECT_EQ(gLoc[u].x, c.dryX) << c.name;
-            EXPECT_EQ(gLoc[u].y, c.dryY) << c.name;
+            EXPECT_EQ(zrtest::ByValue(gLoc[u].x), c.dryX) << c.name;
+            EXPECT_EQ(zrtest::ByValue(gLoc[u].y), c.dryY) << c.name;
             EXPECT_EQ(+gUnit[u].offMapNow, 0) << c.name;
         } else {
-            EXPECT_EQ(gLoc[u].x, -1) << c.name;
+            EXPECT_EQ(zrtest::ByValue(gLoc[u].x), -1) << c.name;
             EXPECT_EQ(+gUnit[u].offMapNow, 1) << c.name;
         }
         gUnit[u].inUse = 0;
@@ -309,10 +310,10 @@ TEST_F(AiDeploy, DefenderWatchingAFlankKeepsItsTurretOnTheEnemy) {
         DrawPrefix draws({}, 0);
         PlaceFormationAround(f, 30, 20, 0, 40, kMissionDefend, 0);
     }
-    EXPECT_EQ(gLoc[u].dir[0], 0);
-    EXPECT_EQ(gLoc[u].dir[1], 0);
-    EXPECT_EQ(gUnit[u].turretFacing, DirectionBearing(0));
-    EXPECT_EQ(gUnit[u].hullFacing, DirectionBearing(5));
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].dir[0]), 0);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].dir[1]), 0);
+    EXPECT_EQ(zrtest::ByValue(gUnit[u].turretFacing), DirectionBearing(0));
+    EXPECT_EQ(zrtest::ByValue(gUnit[u].hullFacing), DirectionBearing(5));
 }
 
 struct HoldCase {
@@ -448,7 +449,7 @@ TEST_F(AiDeploy, ChargeWithoutAUsableHexStaysOffTheMapAfterAThousandTries) {
     SetRandomSeed(9);
     ResetRandomDrawCount();
     PlaceDemolitionAtRandom(u, 1);
-    EXPECT_EQ(gLoc[u].x, -1);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].x), -1);
     EXPECT_LE(RandomDrawCount(), 4000u);
     EXPECT_GE(RandomDrawCount(), 1000u);
 }
@@ -544,13 +545,13 @@ TEST_F(AiDeploy, CoverDrawsALoneUnitIntoTreesButNotToAnEqualHex) {
     const int u = Unit(0, kRifles);
     PlaceObject(u, 10, 10);
     MoveToBetterNeighbour(u);
-    EXPECT_EQ(gLoc[u].x, 10);
-    EXPECT_EQ(gLoc[u].y, 10);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].x), 10);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].y), 10);
     MutableHex(9, 10).flags = kHexTrees;
     EXPECT_EQ(HexCoverScore(u, 9, 10), -35);
     MoveToBetterNeighbour(u);
-    EXPECT_EQ(gLoc[u].x, 9);
-    EXPECT_EQ(gLoc[u].y, 10);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].x), 9);
+    EXPECT_EQ(zrtest::ByValue(gLoc[u].y), 10);
 }
 
 // Every draw 0, an assaulting tank formation of form type 2 on the left: 4

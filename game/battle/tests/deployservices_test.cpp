@@ -7,6 +7,7 @@
 #include "combat/rules/transports.h"
 #include "combat/tests/drawscript.h"
 #include "common/oobfile.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/formation.h"
@@ -102,9 +103,9 @@ TEST_P(WireHexTable, LandsOnlyOnFreeGroundOrCrossings) {
     }
     ASSERT_GE(wire, kMineFirst);
     EXPECT_EQ(wire, kMineLast); // the last free object is taken
-    EXPECT_EQ(gLoc[wire].sprite[0], kWireSprite);
-    EXPECT_EQ(gLoc[wire].dir[1], 1005);
-    EXPECT_EQ(gLoc[wire].side, 1);
+    EXPECT_EQ(zrtest::ByValue(gLoc[wire].sprite[0]), kWireSprite);
+    EXPECT_EQ(zrtest::ByValue(gLoc[wire].dir[1]), 1005);
+    EXPECT_EQ(zrtest::ByValue(gLoc[wire].side), 1);
     EXPECT_EQ(+gLoc[wire].hidden, 0);
     EXPECT_EQ(gMineBuy2[1], 99);
 }
@@ -160,7 +161,7 @@ TEST_F(DeployServices, WireLinesRunFromTopAndBottomAndStepAsideTowardsTheOwnEdge
     // The side named is charged and owns the wire; the active side comes back.
     EXPECT_EQ(gMineBuy2[1], 91);
     EXPECT_EQ(gMineBuy2[0], 100);
-    EXPECT_EQ(gLoc[WireObjectAt(17, 1)].side, 1);
+    EXPECT_EQ(zrtest::ByValue(gLoc[WireObjectAt(17, 1)].side), 1);
     EXPECT_EQ(gActiveSide, 0);
 }
 
@@ -203,11 +204,11 @@ TEST_F(DeployServices, TransportNeverPairsWithMoreMenThanItCarries) {
     const int small = Unit(0, kRifleClass, 0, 14, 10, 10);
     DrawScript none({});
     AiLoadNearestInfantry(truck);
-    EXPECT_EQ(gUnit[big].pickupPartner, -1);
-    EXPECT_EQ(gUnit[truck].pickupPartner, small);
-    EXPECT_EQ(gUnit[small].pickupPartner, truck);
+    EXPECT_EQ(zrtest::ByValue(gUnit[big].pickupPartner), -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[truck].pickupPartner), small);
+    EXPECT_EQ(zrtest::ByValue(gUnit[small].pickupPartner), truck);
     // Four hexes away: paired, not yet aboard.
-    EXPECT_EQ(gUnit[small].carrier, -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[small].carrier), -1);
 }
 
 struct PairingCase {
@@ -230,10 +231,10 @@ TEST_P(PairingTable, PicksTheNearestFreeInfantry) {
     DrawScript none({});
     AiLoadNearestInfantry(truck);
     const int want = c.chosen == 0 ? nearUnit : c.chosen == 1 ? farUnit : -1;
-    EXPECT_EQ(gUnit[truck].pickupPartner, want);
+    EXPECT_EQ(zrtest::ByValue(gUnit[truck].pickupPartner), want);
     if (want >= 0) {
-        EXPECT_EQ(gUnit[want].pickupPartner, truck);
-        EXPECT_EQ(gUnit[want].carrier, c.loaded ? truck : -1);
+        EXPECT_EQ(zrtest::ByValue(gUnit[want].pickupPartner), truck);
+        EXPECT_EQ(zrtest::ByValue(gUnit[want].carrier), c.loaded ? truck : -1);
     }
 }
 
@@ -263,9 +264,9 @@ TEST_F(DeployServices, BeforeTheBattleTheFormationRidesAlongWhileItFits) {
     AiLoadNearestInfantry(truck);
     EXPECT_EQ(TopCarrier(a), truck);
     EXPECT_EQ(TopCarrier(b), truck);
-    EXPECT_EQ(gUnit[stranger].carrier, -1);
-    EXPECT_EQ(gUnit[c].carrier, -1);
-    EXPECT_EQ(gUnit[d].carrier, -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[stranger].carrier), -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[c].carrier), -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[d].carrier), -1);
 }
 
 TEST_F(DeployServices, OnABeachALandTransportTakesNobody) {
@@ -275,12 +276,12 @@ TEST_F(DeployServices, OnABeachALandTransportTakesNobody) {
     const int squad = Unit(0, kRifleClass, 0, 11, 10, 8);
     DrawScript none({});
     AiLoadNearestInfantry(truck);
-    EXPECT_EQ(gUnit[truck].pickupPartner, -1);
-    EXPECT_EQ(gUnit[squad].pickupPartner, -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[truck].pickupPartner), -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[squad].pickupPartner), -1);
     // With water speed it may.
     gUnit[truck].swimSpeed = 4;
     AiLoadNearestInfantry(truck);
-    EXPECT_EQ(gUnit[truck].pickupPartner, squad);
+    EXPECT_EQ(zrtest::ByValue(gUnit[truck].pickupPartner), squad);
 }
 
 // ---- Ambush ----------------------------------------------------------
@@ -318,16 +319,16 @@ TEST_F(Ambush, SecondInfantryFormationLiesInWaitOnTheOwnPart) {
         // The route runs along row 20 from the victory hex to column 2; the
         // ambush lies on the first node back from the enemy with column 24
         // or more, and the 3 x 3 block around it.
-        EXPECT_GE(at.x, 23) << u;
-        EXPECT_LE(at.x, 26) << u;
-        EXPECT_GE(at.y, 18) << u;
-        EXPECT_LE(at.y, 22) << u;
+        EXPECT_GE(zrtest::ByValue(at.x), 23) << u;
+        EXPECT_LE(zrtest::ByValue(at.x), 26) << u;
+        EXPECT_GE(zrtest::ByValue(at.y), 18) << u;
+        EXPECT_LE(zrtest::ByValue(at.y), 22) << u;
         EXPECT_EQ(+at.hidden, 1);
-        EXPECT_EQ(at.dir[0], 3);
-        hexes.insert({at.x, at.y});
+        EXPECT_EQ(zrtest::ByValue(at.dir[0]), 3);
+        hexes.insert({zrtest::ByValue(at.x), zrtest::ByValue(at.y)});
     }
     EXPECT_EQ(hexes.size(), squads.size()) << "one squad to a hex";
-    EXPECT_EQ(gLoc[firstHq].x, 36);
+    EXPECT_EQ(zrtest::ByValue(gLoc[firstHq].x), 36);
 }
 
 TEST_F(Ambush, NothingWithoutASecondInfantryFormation) {
@@ -337,8 +338,8 @@ TEST_F(Ambush, NothingWithoutASecondInfantryFormation) {
     Formation(1, tank); // an armoured formation does not lie in ambush
     DrawScript none({});
     PlaceAmbushFormation();
-    EXPECT_EQ(gLoc[hq].x, 36);
-    EXPECT_EQ(gLoc[tank].x, 38);
+    EXPECT_EQ(zrtest::ByValue(gLoc[hq].x), 36);
+    EXPECT_EQ(zrtest::ByValue(gLoc[tank].x), 38);
 }
 
 // ---- Reinforcement data ----------------------------------------------
@@ -460,19 +461,19 @@ TEST_F(LandingCraft, AssaultingSideRidesAmphibiansAndTanksGoByBarge) {
     }
     const std::vector<int> craft = CraftOf(0);
     ASSERT_EQ(craft.size(), 2u);
-    ASSERT_GE(gUnit[squad1].carrier, 0);
+    ASSERT_GE(zrtest::ByValue(gUnit[squad1].carrier), 0);
     const UnitRecord& amph = gUnit[TopCarrier(squad1)];
     EXPECT_EQ(+amph.unitClass, 34);
     EXPECT_EQ(+amph.formPosition, 61);
-    EXPECT_EQ(amph.formation, 1);
+    EXPECT_EQ(zrtest::ByValue(amph.formation), 1);
     EXPECT_EQ(+amph.coreUnit, 0);
     EXPECT_EQ(TopCarrier(squad2), TopCarrier(squad1)) << "the formation shares the craft";
-    ASSERT_GE(gUnit[tank].carrier, 0);
-    EXPECT_EQ(gUnit[TopCarrier(tank)].oobType, kLargeType);
+    ASSERT_GE(zrtest::ByValue(gUnit[tank].carrier), 0);
+    EXPECT_EQ(zrtest::ByValue(gUnit[TopCarrier(tank)].oobType), kLargeType);
     // The craft wait at the side's edge, facing the enemy.
     for (int c : craft) {
-        EXPECT_EQ(gLoc[c].x, 1);
-        EXPECT_EQ(gLoc[c].dir[0], 0);
+        EXPECT_EQ(zrtest::ByValue(gLoc[c].x), 1);
+        EXPECT_EQ(zrtest::ByValue(gLoc[c].dir[0]), 0);
         EXPECT_EQ(+gUnit[c].offMapNow, 0);
     }
 }
@@ -491,8 +492,8 @@ TEST_P(NoCraftTable, OnlyAnAssaultOnABeachGetsCraft) {
     DrawScript none({});
     BuyLandingCraft(0);
     EXPECT_TRUE(CraftOf(0).empty());
-    EXPECT_EQ(gUnit[squad].carrier, -1);
-    EXPECT_EQ(gLoc[squad].x, -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[squad].carrier), -1);
+    EXPECT_EQ(zrtest::ByValue(gLoc[squad].x), -1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, NoCraftTable,
@@ -512,8 +513,8 @@ TEST_F(LandingCraft, SwimmersAndAircraftNeedNoCraft) {
     BuyLandingCraft(0);
     EXPECT_TRUE(CraftOf(0).empty());
     for (int u : {swimmer, plane, strong}) {
-        EXPECT_EQ(gUnit[u].carrier, -1);
-        EXPECT_EQ(gLoc[u].x, -1) << "left where it was";
+        EXPECT_EQ(zrtest::ByValue(gUnit[u].carrier), -1);
+        EXPECT_EQ(zrtest::ByValue(gLoc[u].x), -1) << "left where it was";
     }
 }
 
@@ -529,7 +530,7 @@ TEST_F(LandingCraft, TheEditorBuysWhenNobodyAnswers) {
     }
     gEditorMode = 0;
     EXPECT_FALSE(CraftOf(0).empty());
-    EXPECT_GE(gUnit[squad].carrier, 0);
+    EXPECT_GE(zrtest::ByValue(gUnit[squad].carrier), 0);
 }
 
 // The scenario editor asks before buying; n keeps the side without craft.

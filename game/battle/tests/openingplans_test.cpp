@@ -5,6 +5,7 @@
 #include "ai/tests/fireplantest.h"
 #include "battle/rules/openingplans.h"
 #include "common/oobfile.h"
+#include "common/testsupport/byvalue.h"
 
 #include <vector>
 
@@ -143,13 +144,13 @@ TEST_F(OpeningPlansTest, AirMissionsGoDeepIntoTheEnemysHalf) {
             DrawScript script(c.draws);
             PlanOpeningAirMissions(kComputer);
         }
-        EXPECT_EQ(gScenario.recorderSide, -1);
+        EXPECT_EQ(zrtest::ByValue(gScenario.recorderSide), -1);
         EXPECT_EQ(Of(glider), (Mission{1001, c.gliderX, c.gliderY, 0, c.gliderDelay}));
         if (c.fighterTarget == 1001)
             EXPECT_EQ(Of(fighter), (Mission{1001, c.fighterX, c.fighterY, 0, c.fighterDelay}));
         else
-            EXPECT_EQ(gUnit[fighter].target, -1);
-        EXPECT_EQ(gUnit[enemyGlider].target, -1);
+            EXPECT_EQ(zrtest::ByValue(gUnit[fighter].target), -1);
+        EXPECT_EQ(zrtest::ByValue(gUnit[enemyGlider].target), -1);
     }
 }
 
@@ -179,9 +180,9 @@ TEST_F(OpeningPlansTest, PlansStayOutOfPreparedScenariosAndHumanSides) {
             PlanOpeningAirMissions(kComputer);
             PlanOffMapBombardment(kComputer);
         }
-        EXPECT_EQ(gScenario.recorderSide, prepared ? 1 : -1);
-        EXPECT_EQ(gUnit[glider].target, -1);
-        EXPECT_EQ(gUnit[gun].target, -1);
+        EXPECT_EQ(zrtest::ByValue(gScenario.recorderSide), prepared ? 1 : -1);
+        EXPECT_EQ(zrtest::ByValue(gUnit[glider].target), -1);
+        EXPECT_EQ(zrtest::ByValue(gUnit[gun].target), -1);
     }
 }
 
@@ -255,7 +256,7 @@ TEST_F(OpeningPlansTest, OffMapBombardmentIsSpottedByAHeadquartersOfTheSide) {
             EXPECT_EQ(+gUnit[hq].missionX, c.x);
             EXPECT_EQ(+gUnit[hq].missionY, c.y);
         } else {
-            EXPECT_EQ(gUnit[gun].target, -1);
+            EXPECT_EQ(zrtest::ByValue(gUnit[gun].target), -1);
         }
     }
 }
@@ -287,12 +288,12 @@ TEST_F(OpeningPlansTest, OnlyOffMapBatteriesWithHeAndNoMissionAreGivenTheHex) {
                                 {{99, 26}}}));
         PlanOffMapBombardment(kComputer);
     }
-    EXPECT_EQ(gUnit[onMap].target, -1);
-    EXPECT_EQ(gUnit[smoking].target, 1002);
-    EXPECT_EQ(gUnit[noHe].target, -1);
-    EXPECT_EQ(gUnit[arriving].target, -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[onMap].target), -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[smoking].target), 1002);
+    EXPECT_EQ(zrtest::ByValue(gUnit[noHe].target), -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[arriving].target), -1);
     EXPECT_EQ(Of(bomber), (Mission{1001, 15, 21, hq, 0}));
-    EXPECT_EQ(gUnit[idleBomber].target, -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[idleBomber].target), -1);
 }
 
 TEST_F(OpeningPlansTest, TheThousandthDrawOfOneHexEndsTheWholePlan) {
@@ -308,7 +309,7 @@ TEST_F(OpeningPlansTest, TheThousandthDrawOfOneHexEndsTheWholePlan) {
         PlanOffMapBombardment(kComputer);
         EXPECT_EQ(draws.Extra(), 4000u);
     }
-    EXPECT_EQ(gUnit[gun].target, -1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[gun].target), -1);
 }
 
 TEST_F(OpeningPlansTest, FormationLookupByteReadsTheFormType) {

@@ -6,6 +6,7 @@
 #include "battle/rules/computerdeployment.h"
 #include "battle/screens/battledriver.h"
 #include "battle/tests/battlemenustest.h"
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/gamefilekinds.h"
 
@@ -212,8 +213,8 @@ TEST_F(Passwords, PlayerTwoProvesTheInitialPasswordOrGivesUp) {
         EXPECT_EQ(Shows("SECURITY MENU"), c.proven) << c.script;
         if (c.proven) {
             EXPECT_TRUE(CheckPbemPassword(1, "mine"));
-            EXPECT_LT(gScenario.pbemMarkerA, 200);
-            EXPECT_LT(gScenario.pbemInitialPassword, 127);
+            EXPECT_LT(zrtest::ByValue(gScenario.pbemMarkerA), 200);
+            EXPECT_LT(zrtest::ByValue(gScenario.pbemInitialPassword), 127);
         } else {
             EXPECT_EQ(gGameAbandoned, 1);
             EXPECT_EQ(+gScenario.turn, 99);
@@ -241,7 +242,7 @@ TEST_F(Passwords, ATournamentStartAsksPlayerTwoOnlyForAnInitialPasswordTheFileHo
         EXPECT_TRUE(Shows("SECURITY MENU"));
         EXPECT_EQ(gGameAbandoned, 0);
         EXPECT_TRUE(CheckPbemPassword(1, "mine"));
-        EXPECT_NE(gScenario.pbemInitialPassword, kTournamentPasswordMark);
+        EXPECT_NE(zrtest::ByValue(gScenario.pbemInitialPassword), kTournamentPasswordMark);
         TearDown();
     }
 }

@@ -168,8 +168,9 @@ void ClearUserCampaignNode(int node) {
     if (!IsNode(node)) return;
     std::memset(gUserCampaign.title[node], 0, sizeof gUserCampaign.title[node]);
     gUserCampaign.used[node] = 0;
-    std::fill(std::begin(gUserCampaign.links[node]), std::end(gUserCampaign.links[node]),
-              int16_t(0));
+    // The record is packed: its links are cleared byte by byte, never
+    // through int16_t pointers (they can lie at odd addresses).
+    std::memset(gUserCampaign.links[node], 0, sizeof gUserCampaign.links[node]);
 }
 
 LinkResult LinkScenarioToNode(int campaignSlot, int node, int scenarioSlot) {

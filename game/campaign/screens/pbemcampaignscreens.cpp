@@ -66,14 +66,16 @@ void BeginPageText(uint8_t ink) {
 // both last results.
 void PrintBothPlayers() {
     const ScenarioHeader& s = gScenario;
+    // The header is packed: each tally is copied by value, never read
+    // through a pointer (its fields can lie at odd addresses).
     const struct {
         const char* label;
-        const int16_t* tally;
-    } tallies[5] = {{"Decisive Defeats (P1/P2)", s.decisiveDefeats},
-                    {"Marginal Defeats", s.marginalDefeats},
-                    {"Drawn Battles", s.draws},
-                    {"Marginal Victories", s.marginalVictories},
-                    {"Decisive Victories", s.decisiveVictories}};
+        int tally[2];
+    } tallies[5] = {{"Decisive Defeats (P1/P2)", {s.decisiveDefeats[0], s.decisiveDefeats[1]}},
+                    {"Marginal Defeats", {s.marginalDefeats[0], s.marginalDefeats[1]}},
+                    {"Drawn Battles", {s.draws[0], s.draws[1]}},
+                    {"Marginal Victories", {s.marginalVictories[0], s.marginalVictories[1]}},
+                    {"Decisive Victories", {s.decisiveVictories[0], s.decisiveVictories[1]}}};
     int16_t y = kFirstRowY;
     for (const auto& t : tallies) {
         PrintAt(kLabelX, y, "%s", t.label);

@@ -7,6 +7,7 @@
 #include "battle/rules/battleend.h"
 #include "campaign/rules/losscategories.h"
 #include "common/pngfile.h"
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -68,10 +69,10 @@ TEST_F(BattleReportTest, ShowsBothForcesLossesAndScores) {
     ScoredBattle();
     ShowBattleReport();
 
-    EXPECT_EQ(gScenario.score[0], 980u);
-    EXPECT_EQ(gScenario.score[1], 262u);
-    EXPECT_EQ(gScenario.resultLevel[0], 1);
-    EXPECT_EQ(gScenario.resultLevel[1], -1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), 980u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[1]), 262u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[0]), 1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[1]), -1);
     const std::string log = Log();
     for (const char* text : {"BATTLE REPORT", "       Germany               Russia            ",
                              "    37 :    37          112 :   112", "Air Transports/Helos",
@@ -167,18 +168,18 @@ TEST_F(BattleReportTest, AnAbandonedOrLeftBattleShowsNoReport) {
     ScoredBattle();
     gGameAbandoned = 1;
     ScoreBattle();
-    EXPECT_EQ(gScenario.score[0], 950u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), 950u);
     EXPECT_FALSE(Shown());
 
     gGameAbandoned = 0;
     gQuitBattle = 1;
     ScoreBattle();
-    EXPECT_EQ(gScenario.score[0], 0u) << "scored";
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), 0u) << "scored";
     EXPECT_FALSE(Shown());
 
     gCheatMode = 1;
     gForcedResult = 1;
     ScoreBattle();
     EXPECT_TRUE(Shown());
-    EXPECT_EQ(gScenario.resultLevel[0], 2);
+    EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[0]), 2);
 }

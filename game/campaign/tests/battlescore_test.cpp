@@ -4,6 +4,7 @@
 #include "campaign/rules/losscategories.h"
 #include "combat/rules/destruction.h"
 #include "combat/rules/firemissions.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
@@ -81,8 +82,8 @@ TEST(VictoryLevels, TotalsDecideBothLevels) {
         gScenario.score[0] = c.t1;
         gScenario.score[1] = c.t2;
         DecideVictoryLevels();
-        EXPECT_EQ(gScenario.resultLevel[0], c.level) << c.t1 << " : " << c.t2;
-        EXPECT_EQ(gScenario.resultLevel[1], -c.level) << c.t1 << " : " << c.t2;
+        EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[0]), c.level) << c.t1 << " : " << c.t2;
+        EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[1]), -c.level) << c.t1 << " : " << c.t2;
     }
 }
 
@@ -94,11 +95,11 @@ TEST(VictoryLevels, APbemCampaignInItsPhaseTwelveKeepsItsLevels) {
     gScenario.score[0] = 900;
     gScenario.score[1] = 1;
     DecideVictoryLevels();
-    EXPECT_EQ(gScenario.resultLevel[0], -1);
-    EXPECT_EQ(gScenario.resultLevel[1], 1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[0]), -1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[1]), 1);
     gScenario.phase = 11;
     DecideVictoryLevels();
-    EXPECT_EQ(gScenario.resultLevel[0], 2);
+    EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[0]), 2);
     gCampNum = 0;
     gScenario.phase = 0;
 }
@@ -131,8 +132,8 @@ TEST_F(ScoreTest, ObjectivesGoToTheirOwnersAndATieFavoursPlayerTwo) {
     Objective(1, 10, 1);
     Objective(2, 50, 2); // held by neither
     ScoreBattleRecords();
-    EXPECT_EQ(gScenario.score[0], 10u);
-    EXPECT_EQ(gScenario.score[1], 10u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), 10u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[1]), 10u);
     EXPECT_EQ(ObjectiveLeader(), 1);
     Objective(3, 1, 0);
     EXPECT_EQ(ObjectiveLeader(), 0);
@@ -152,10 +153,10 @@ TEST_F(ScoreTest, TheLosersAbandonedUnitsAreDestroyed) {
     ScoreBattleRecords();
     EXPECT_EQ(+gUnit[mine].status, kStatusDestroyed);
     EXPECT_EQ(+gUnit[theirs].status, kStatusAbandoned);
-    EXPECT_EQ(gScenario.score[1], 20u + 120u);
-    EXPECT_EQ(gScenario.score[0], 20u);
-    EXPECT_EQ(gScenario.battleLosses[0][kLossAfv], 1);
-    EXPECT_EQ(gScenario.battleLosses[1][kLossAfv], 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[1]), 20u + 120u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), 20u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleLosses[0][kLossAfv]), 1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleLosses[1][kLossAfv]), 0);
 }
 
 TEST_F(ScoreTest, LossesAndDamageCreditTheOtherSide) {
@@ -194,13 +195,14 @@ TEST_F(ScoreTest, LossesAndDamageCreditTheOtherSide) {
         }
         gScenario.campaignLosses[0][kLossAfv] = 5; // the campaign's records grow
         ScoreBattleRecords();
-        EXPECT_EQ(gScenario.score[1], c.creditToOther);
-        EXPECT_EQ(gScenario.score[0], c.creditToOther);
+        EXPECT_EQ(zrtest::ByValue(gScenario.score[1]), c.creditToOther);
+        EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), c.creditToOther);
         for (int category = 0; category < kLossCategories; ++category) {
             const int lost = category == c.lossCategory ? 1 : 0;
-            EXPECT_EQ(gScenario.battleLosses[0][category], lost) << category;
-            EXPECT_EQ(gScenario.battleLosses[1][category], lost) << category;
-            EXPECT_EQ(gScenario.campaignLosses[0][category], lost + (category == kLossAfv ? 5 : 0))
+            EXPECT_EQ(zrtest::ByValue(gScenario.battleLosses[0][category]), lost) << category;
+            EXPECT_EQ(zrtest::ByValue(gScenario.battleLosses[1][category]), lost) << category;
+            EXPECT_EQ(zrtest::ByValue(gScenario.campaignLosses[0][category]),
+                      lost + (category == kLossAfv ? 5 : 0))
                 << category;
         }
     }
@@ -223,10 +225,10 @@ TEST_F(ScoreTest, ASunkBargeAndItsCargoCountWithTheirMen) {
     RemoveObject(barge);
     DestroyUnit(barge, 1, -1);
     ScoreBattleRecords();
-    EXPECT_EQ(gScenario.battleLosses[0][kLossApc], 1);
-    EXPECT_EQ(gScenario.battleLosses[0][kLossAfv], 1);
-    EXPECT_EQ(gScenario.battleMenLost[0], 8);
-    EXPECT_EQ(gScenario.score[1], 130u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleLosses[0][kLossApc]), 1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleLosses[0][kLossAfv]), 1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleMenLost[0]), 8);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[1]), 130u);
 }
 
 TEST_F(ScoreTest, MenLostCountWithTheLinkedCrewButNotForCrewsOrUnitsWithoutAType) {
@@ -238,10 +240,10 @@ TEST_F(ScoreTest, MenLostCountWithTheLinkedCrewButNotForCrewsOrUnitsWithoutAType
     Unit(1, kSquadClass, 10, 4);
     gScenario.campaignMenLost[1] = 100;
     ScoreBattleRecords();
-    EXPECT_EQ(gScenario.battleMenLost[0], 3 + 2);
-    EXPECT_EQ(gScenario.campaignMenLost[0], 5);
-    EXPECT_EQ(gScenario.battleMenLost[1], 4);
-    EXPECT_EQ(gScenario.campaignMenLost[1], 104);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleMenLost[0]), 3 + 2);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignMenLost[0]), 5);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleMenLost[1]), 4);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignMenLost[1]), 104);
 }
 
 // Only units in use take part: a free slot below the count that still reads
@@ -257,11 +259,11 @@ TEST_F(ScoreTest, AFreeSlotTakesNoPart) {
     gUnit[stray].status = kStatusDestroyed;
     gLoc[stray].side = 7;
     ScoreBattleRecords();
-    EXPECT_EQ(gScenario.battleMenLost[0], 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleMenLost[0]), 0);
     EXPECT_EQ(+gUnit[freed].status, kStatusAbandoned);
     EXPECT_EQ(+gUnit[freed].damage, 300);
-    EXPECT_EQ(gScenario.score[1], 0u);
-    EXPECT_EQ(gScenario.battleLosses[0][kLossAfv], 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[1]), 0u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battleLosses[0][kLossAfv]), 0);
 }
 
 TEST_F(ScoreTest, AForcedResultReplacesTheScores) {
@@ -271,15 +273,15 @@ TEST_F(ScoreTest, AForcedResultReplacesTheScores) {
         gCheatMode = 1;
         gForcedResult = int8_t(result);
         ScoreBattleRecords();
-        EXPECT_EQ(gScenario.score[0], forced[result - 1][0]) << result;
-        EXPECT_EQ(gScenario.score[1], forced[result - 1][1]) << result;
+        EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), forced[result - 1][0]) << result;
+        EXPECT_EQ(zrtest::ByValue(gScenario.score[1]), forced[result - 1][1]) << result;
         EXPECT_EQ(+gForcedResult, 0);
     }
     // Without the cheat setting a pending result changes nothing.
     gCheatMode = 0;
     gForcedResult = 1;
     ScoreBattleRecords();
-    EXPECT_EQ(gScenario.score[0], 7u);
+    EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), 7u);
     EXPECT_EQ(+gForcedResult, 1);
 }
 
@@ -304,10 +306,10 @@ TEST_F(ScoreTest, TheTotalsAddTheBonusPoints) {
         gScenario.timedObjectivePoints[0] = 11;
         gScenario.timedObjectivePoints[1] = 13;
         AddReportBonuses();
-        EXPECT_EQ(gScenario.score[0], c.total1) << +c.timed;
-        EXPECT_EQ(gScenario.score[1], c.total2) << +c.timed;
-        EXPECT_EQ(gScenario.timedObjectivePoints[0], c.timed1);
-        EXPECT_EQ(gScenario.timedObjectivePoints[1], c.timed2);
+        EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), c.total1) << +c.timed;
+        EXPECT_EQ(zrtest::ByValue(gScenario.score[1]), c.total2) << +c.timed;
+        EXPECT_EQ(zrtest::ByValue(gScenario.timedObjectivePoints[0]), c.timed1);
+        EXPECT_EQ(zrtest::ByValue(gScenario.timedObjectivePoints[1]), c.timed2);
     }
 }
 
@@ -373,12 +375,12 @@ TEST_F(ScoreTest, TheEndedBattleIsScoredAndItsReportDecidedByOneRule) {
             std::to_string(c.abandoned) + std::to_string(c.quit) + std::to_string(c.cheat);
         EXPECT_EQ(report.scored, c.scored) << name;
         EXPECT_EQ(report.decided, c.decided) << name;
-        EXPECT_EQ(gScenario.score[0], c.score0) << name;
-        EXPECT_EQ(gScenario.resultLevel[0], c.level0) << name;
+        EXPECT_EQ(zrtest::ByValue(gScenario.score[0]), c.score0) << name;
+        EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[0]), c.level0) << name;
         if (c.decided) {
             EXPECT_EQ(report.standard[0], 10u) << name;
             EXPECT_EQ(report.standard[1], 0u) << name;
-            EXPECT_EQ(gScenario.resultLevel[1], -c.level0) << name;
+            EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[1]), -c.level0) << name;
         }
     }
     gGameAbandoned = gQuitBattle = gCheatMode = 0;

@@ -1,4 +1,5 @@
 #include "campaign/rules/campaignmerge.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/formation.h"
@@ -213,33 +214,33 @@ TEST_F(CampaignMerge, TheFirstBattleTakesTheFilesOwnForceAsTheCore) {
                                          {202, 1}, {211, 10}, {212, 12}, {213, 13}};
     for (int u = 0; u < 8; ++u) {
         SCOPED_TRACE(u);
-        EXPECT_EQ(gUnit[u].leader, u);
-        EXPECT_EQ(gLeader[u].unit, u);
-        EXPECT_EQ(gLeader[u].kills, gUnit[u].campaignExp);
-        EXPECT_EQ(gLoc[u].x, 10 + fileSlot.at(gUnit[u].campaignExp));
-        EXPECT_EQ(gLoc[u].side, gUnit[u].side);
+        EXPECT_EQ(zrtest::ByValue(gUnit[u].leader), u);
+        EXPECT_EQ(zrtest::ByValue(gLeader[u].unit), u);
+        EXPECT_EQ(zrtest::ByValue(gLeader[u].kills), zrtest::ByValue(gUnit[u].campaignExp));
+        EXPECT_EQ(zrtest::ByValue(gLoc[u].x), 10 + fileSlot.at(gUnit[u].campaignExp));
+        EXPECT_EQ(zrtest::ByValue(gLoc[u].side), zrtest::ByValue(gUnit[u].side));
     }
 
     // Carried units, carriers and crews name their new slots.
-    EXPECT_EQ(gUnit[0].passenger, 1);
-    EXPECT_EQ(gUnit[1].carrier, 0);
-    EXPECT_EQ(gUnit[6].passenger, 7);
-    EXPECT_EQ(gUnit[7].carrier, 6);
-    EXPECT_EQ(gUnit[3].crewLink, 4);
-    EXPECT_EQ(gUnit[4].crewLink, 3);
+    EXPECT_EQ(zrtest::ByValue(gUnit[0].passenger), 1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[1].carrier), 0);
+    EXPECT_EQ(zrtest::ByValue(gUnit[6].passenger), 7);
+    EXPECT_EQ(zrtest::ByValue(gUnit[7].carrier), 6);
+    EXPECT_EQ(zrtest::ByValue(gUnit[3].crewLink), 4);
+    EXPECT_EQ(zrtest::ByValue(gUnit[4].crewLink), 3);
     // The dug-in marker moves with its unit (211, now slot 5).
-    EXPECT_EQ(gLoc[kDugInMarkerBase + 5].x, 33);
-    EXPECT_EQ(gLoc[kDugInMarkerBase + 5].y, 34);
+    EXPECT_EQ(zrtest::ByValue(gLoc[kDugInMarkerBase + 5].x), 33);
+    EXPECT_EQ(zrtest::ByValue(gLoc[kDugInMarkerBase + 5].y), 34);
 
     // Formations in the order first met, each under its headquarters;
     // player 2's remember their source and are the computer's.
     const int expectedForm[8] = {0, 0, 0, 1, 1, 2, 2, 2};
     for (int u = 0; u < 8; ++u)
-        EXPECT_EQ(gUnit[u].formation, expectedForm[u]) << u;
-    EXPECT_EQ(gForm[0].side, 0);
-    EXPECT_EQ(gForm[0].hq, 0);
-    EXPECT_EQ(gForm[1].hq, 3);
-    EXPECT_EQ(gForm[2].hq, 6) << "the tank, not the formation's first unit";
+        EXPECT_EQ(zrtest::ByValue(gUnit[u].formation), expectedForm[u]) << u;
+    EXPECT_EQ(zrtest::ByValue(gForm[0].side), 0);
+    EXPECT_EQ(zrtest::ByValue(gForm[0].hq), 0);
+    EXPECT_EQ(zrtest::ByValue(gForm[1].hq), 3);
+    EXPECT_EQ(zrtest::ByValue(gForm[2].hq), 6) << "the tank, not the formation's first unit";
     EXPECT_EQ(gForm[3].inUse, 0);
     EXPECT_EQ(gFormCon[0], 0);
     EXPECT_EQ(gFormCon[1], 1);
@@ -268,12 +269,13 @@ TEST_F(CampaignMerge, ALaterBattleTakesTheKeptForceAndTheAuxiliariesOnce) {
 
     ASSERT_EQ(MergeCampaignCoreForce(kCampaignSlot, kLaterNode, 0), 1);
     EXPECT_EQ(TagsInSlotOrder(), (std::vector<int>{301, 302, 111, 112, 201, 202, 211, 212, 213}));
-    EXPECT_EQ(gUnit[0].passenger, 1);
-    EXPECT_EQ(gUnit[1].carrier, 0);
-    EXPECT_EQ(gUnit[2].passenger, 3);
-    EXPECT_EQ(gUnit[3].carrier, 2);
-    EXPECT_EQ(gUnit[2].formation, 1);
-    EXPECT_EQ(gForm[1].number, 1) << "the auxiliaries' formation is numbered by its slot";
+    EXPECT_EQ(zrtest::ByValue(gUnit[0].passenger), 1);
+    EXPECT_EQ(zrtest::ByValue(gUnit[1].carrier), 0);
+    EXPECT_EQ(zrtest::ByValue(gUnit[2].passenger), 3);
+    EXPECT_EQ(zrtest::ByValue(gUnit[3].carrier), 2);
+    EXPECT_EQ(zrtest::ByValue(gUnit[2].formation), 1);
+    EXPECT_EQ(zrtest::ByValue(gForm[1].number), 1)
+        << "the auxiliaries' formation is numbered by its slot";
     EXPECT_EQ(gFormCon[1], 0);
     EXPECT_EQ(gSourceFormation[2], 2);
     EXPECT_EQ(gSourceFormation[3], 11);
@@ -282,10 +284,10 @@ TEST_F(CampaignMerge, ALaterBattleTakesTheKeptForceAndTheAuxiliariesOnce) {
     // The campaign's part of the header and its points stay.
     EXPECT_EQ(gScenario.nation[0], before.nation[0]);
     EXPECT_EQ(gScenario.nation[1], kNation[1]);
-    EXPECT_EQ(gScenario.location, 5);
-    EXPECT_EQ(gScenario.resultLevel[0], 1);
-    EXPECT_EQ(gScenario.userCampaignNode, kLaterNode);
-    EXPECT_EQ(gScenario.battlesFought, 4);
+    EXPECT_EQ(zrtest::ByValue(gScenario.location), 5);
+    EXPECT_EQ(zrtest::ByValue(gScenario.resultLevel[0]), 1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.userCampaignNode), kLaterNode);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battlesFought), 4);
     EXPECT_EQ(std::memcmp(gScenario.decisiveDefeats, before.decisiveDefeats, 20), 0);
     EXPECT_EQ(std::memcmp(&gScenario.campaignBattles, &before.campaignBattles, 447 - 253), 0);
     EXPECT_EQ(std::memcmp(gScenario.score, before.score, sizeof before.score), 0);
@@ -299,7 +301,7 @@ TEST_F(CampaignMerge, ALaterBattleTakesTheKeptForceAndTheAuxiliariesOnce) {
     gCoreMergeAgain = 1;
     ASSERT_EQ(MergeCampaignCoreForce(kCampaignSlot, kLaterNode, 0), 1);
     EXPECT_EQ(TagsInSlotOrder(), (std::vector<int>{301, 302, 111, 112, 201, 202, 211, 212, 213}));
-    EXPECT_EQ(gUnit[2].passenger, 3);
+    EXPECT_EQ(zrtest::ByValue(gUnit[2].passenger), 3);
 }
 
 TEST_F(CampaignMerge, AuxiliariesJoinOnlyTheFirstMergeOfALaterUserCampaignBattle) {
@@ -343,8 +345,8 @@ TEST_F(CampaignMerge, PlayerTwoKeepsTheWayPointsOfItsSourceFormations) {
         const int from = f < 4 ? source[f] : -1;
         for (int k = 0; k < kWayPoints; k += 31) {
             const WayPoint expected = from >= 0 ? FileWayPoint(from, k) : WayPoint{-1, -1};
-            EXPECT_EQ(gWay[f][k].x, expected.x);
-            EXPECT_EQ(gWay[f][k].y, expected.y);
+            EXPECT_EQ(zrtest::ByValue(gWay[f][k].x), expected.x);
+            EXPECT_EQ(zrtest::ByValue(gWay[f][k].y), expected.y);
         }
     }
 }

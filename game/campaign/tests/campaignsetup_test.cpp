@@ -8,6 +8,7 @@
 #include "campaign/rules/servicewindows.h"
 #include "combat/rules/combatflags.h"
 #include "common/pngfile.h"
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battlestate.h"
 #include "data/playercontrol.h"
@@ -61,21 +62,21 @@ class CampaignSetup : public ShellGame {
 TEST_F(CampaignSetup, ContinueWritesTheDefaultCampaign) {
     EXPECT_EQ(Run(CampaignSetupScreen, "press CONTINUE\n"), 1);
     EXPECT_EQ(Nations(), "16 7 12 30 ");
-    EXPECT_EQ(gScenario.campaignBattles, 10);
-    EXPECT_EQ(gScenario.campaignStartMonth, 6);
-    EXPECT_EQ(gScenario.campaignStartYear, 44);
-    EXPECT_EQ(gScenario.campaignEndMonth, 3);
-    EXPECT_EQ(gScenario.campaignEndYear, 45);
-    EXPECT_EQ(gScenario.dateStep, 90);
-    EXPECT_EQ(gScenario.dateAccumulator, 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), 10);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignStartMonth), 6);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignStartYear), 44);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignEndMonth), 3);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignEndYear), 45);
+    EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), 90);
+    EXPECT_EQ(zrtest::ByValue(gScenario.dateAccumulator), 0);
     EXPECT_EQ(+gScenario.month, 6);
     EXPECT_EQ(+gScenario.year, 44);
-    EXPECT_EQ(gScenario.fixedLocationChoice, 999);
+    EXPECT_EQ(zrtest::ByValue(gScenario.fixedLocationChoice), 999);
     EXPECT_EQ(gScenario.difficulty, 0);
     EXPECT_EQ(gScenario.timedObjective, 0);
     EXPECT_EQ(gScenario.campaignRunning, 0);
     EXPECT_EQ(gCompSide, 1);
-    EXPECT_EQ(gEmail.compSide, 1);
+    EXPECT_EQ(zrtest::ByValue(gEmail.compSide), 1);
     EXPECT_EQ(gEmail.sideIsComputer[0], 0);
     EXPECT_EQ(gEmail.sideIsComputer[1], 1);
     EXPECT_EQ(gEmail.controlSet, 1);
@@ -103,12 +104,12 @@ TEST_F(CampaignSetup, PressedButtonsAreWrittenOnContinue) {
     EXPECT_NE(LogAfter("press EXIT").find("CAMPAIGN SET UP"), std::string::npos);
     EXPECT_EQ(Nations(), "16 11 12 30 ");
     EXPECT_EQ(gScenario.difficulty, 2);
-    EXPECT_EQ(gScenario.campaignBattles, 20);
-    EXPECT_EQ(gScenario.fixedLocationChoice, 1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), 20);
+    EXPECT_EQ(zrtest::ByValue(gScenario.fixedLocationChoice), 1);
     EXPECT_EQ(gScenario.timedObjective, 3);
-    EXPECT_EQ(gScenario.campaignEndMonth, 4);
-    EXPECT_EQ(gScenario.campaignEndYear, 45);
-    EXPECT_EQ(gScenario.dateStep, 50);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignEndMonth), 4);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignEndYear), 45);
+    EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), 50);
     const std::string after = LogAfter("press #202");
     for (const char* text :
          {"help 1001 Set player 2 nationality (Russia)", "Harder=repair-10%",
@@ -132,10 +133,10 @@ TEST_F(CampaignSetup, TheEndDateStepsByYearsAndDecades) {
     for (const auto& c : cases) {
         EXPECT_EQ(Run(CampaignSetupScreen, std::string(c.script) + "press CONTINUE\n"), 1)
             << c.script;
-        EXPECT_EQ(gScenario.campaignStartMonth, c.startMonth) << c.script;
-        EXPECT_EQ(gScenario.campaignStartYear, c.startYear) << c.script;
-        EXPECT_EQ(gScenario.campaignEndMonth, c.endMonth) << c.script;
-        EXPECT_EQ(gScenario.campaignEndYear, c.endYear) << c.script;
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignStartMonth), c.startMonth) << c.script;
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignStartYear), c.startYear) << c.script;
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignEndMonth), c.endMonth) << c.script;
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignEndYear), c.endYear) << c.script;
     }
     EXPECT_TRUE(Shows("help 237 Previous Decade"));
 }
@@ -143,8 +144,8 @@ TEST_F(CampaignSetup, TheEndDateStepsByYearsAndDecades) {
 TEST_F(CampaignSetup, ExitWritesNoCampaign) {
     EXPECT_EQ(Run(CampaignSetupScreen, "press #302\npress #1003\npress #9\npress EXIT\n"), 0);
     EXPECT_EQ(gInterruptFlag, 1);
-    EXPECT_EQ(gScenario.campaignBattles, -1);
-    EXPECT_EQ(gScenario.campaignChoice[0], -1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), -1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]), -1);
     EXPECT_EQ(gScenario.difficulty, -9);
     EXPECT_EQ(gEmail.controlSet, 1);
     EXPECT_EQ(gSetupNations[3], 7);
@@ -161,11 +162,11 @@ TEST_F(CampaignSetup, ContinueRefusesDatesOutsideANationsYears) {
     EXPECT_TRUE(Shows(refused));
     EXPECT_EQ(LogAfter("press #202").find(refused), std::string::npos);
     EXPECT_EQ(Nations(), "16 8 12 30 ");
-    EXPECT_EQ(gScenario.campaignStartMonth, 6);
-    EXPECT_EQ(gScenario.campaignStartYear, 42);
-    EXPECT_EQ(gScenario.campaignEndMonth, 4);
-    EXPECT_EQ(gScenario.campaignEndYear, 43);
-    EXPECT_EQ(gScenario.dateStep, 100);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignStartMonth), 6);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignStartYear), 42);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignEndMonth), 4);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignEndYear), 43);
+    EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), 100);
 }
 
 // The PBEM screen: two human players, Russia against Germany from March to
@@ -174,10 +175,10 @@ TEST_F(CampaignSetup, ThePbemScreenStartsACampaignOfTwoHumans) {
     EXPECT_EQ(Run(RunPbemCampaignSetup, "press #301\npress #300\npress #300\npress CONTINUE\n"), 1);
     EXPECT_EQ(gScenario.campaignRunning, 5);
     EXPECT_EQ(Nations(), "11 16 16 16 ");
-    EXPECT_EQ(gScenario.campaignBattles, 5);
-    EXPECT_EQ(gScenario.dateStep, 100);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), 5);
+    EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), 100);
     EXPECT_EQ(gCompSide, 2);
-    EXPECT_EQ(gEmail.compSide, 2);
+    EXPECT_EQ(zrtest::ByValue(gEmail.compSide), 2);
     EXPECT_EQ(gEmail.sideIsComputer[1], 0);
     for (const char* text :
          {"PBEM CAMPAIGN SET UP", "help 13 Russia\n", "help 11 LWP\n",
@@ -202,7 +203,8 @@ TEST_F(CampaignSetup, NationsThatNeverMetCannotStartACampaign) {
         "Republican Spain fought until April 1939, LWP from May 1942: choose other nations";
     EXPECT_NE(LogAfter("press CONTINUE").find(refused), std::string::npos);
     EXPECT_EQ(gScenario.campaignRunning, 0);
-    EXPECT_EQ(gScenario.campaignChoice[0], 0); // zeroed by the PBEM screen's redraw
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]),
+              0); // zeroed by the PBEM screen's redraw
     EXPECT_EQ(gInterruptFlag, 1);
 }
 

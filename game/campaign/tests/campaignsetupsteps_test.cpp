@@ -7,6 +7,7 @@
 
 #include "campaign/rules/servicewindows.h"
 #include "combat/tests/drawscript.h"
+#include "common/testsupport/byvalue.h"
 #include "data/aitables.h"
 #include "data/battlestate.h"
 #include "data/playercontrol.h"
@@ -261,8 +262,8 @@ TEST(CampaignSetupSteps, TheDateStepIsTheSpanInHundredthsOverTheBattles) {
         gScenario.dateAccumulator = 55;
         SetNations({16, 7, 12, 30});
         WriteCampaignSetup(kGeneratedCampaignSetup, ValuesAt(c.dates, c.battles));
-        EXPECT_EQ(gScenario.dateStep, c.step) << c.dates << " " << c.battles;
-        EXPECT_EQ(gScenario.dateAccumulator, 0);
+        EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), c.step) << c.dates << " " << c.battles;
+        EXPECT_EQ(zrtest::ByValue(gScenario.dateAccumulator), 0);
     }
 }
 

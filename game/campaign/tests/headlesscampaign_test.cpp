@@ -4,6 +4,7 @@
 #include "campaign/rules/headlesscampaign.h"
 #include "campaign/rules/rebuildrule.h"
 
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -179,14 +180,15 @@ TEST(HeadlessCampaignSetUp, WritesTheFieldsContinueWrites) {
         c.difficulty = 2;
         gScenario.dateAccumulator = 55;
         WriteCampaignChoices(c);
-        EXPECT_EQ(gScenario.dateStep, k.step) << k.m0 << "/" << k.y0 << "-" << k.m1 << "/" << k.y1;
-        EXPECT_EQ(gScenario.dateAccumulator, 0);
-        EXPECT_EQ(gScenario.month, k.m0);
-        EXPECT_EQ(gScenario.year, k.y0);
-        EXPECT_EQ(gScenario.campaignBattles, k.battles);
-        EXPECT_EQ(gScenario.campaignChoice[0], 7);
-        EXPECT_EQ(gScenario.campaignChoice[3], 16);
-        EXPECT_EQ(gScenario.fixedLocationChoice, 999);
+        EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), k.step)
+            << k.m0 << "/" << k.y0 << "-" << k.m1 << "/" << k.y1;
+        EXPECT_EQ(zrtest::ByValue(gScenario.dateAccumulator), 0);
+        EXPECT_EQ(zrtest::ByValue(gScenario.month), k.m0);
+        EXPECT_EQ(zrtest::ByValue(gScenario.year), k.y0);
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), k.battles);
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]), 7);
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[3]), 16);
+        EXPECT_EQ(zrtest::ByValue(gScenario.fixedLocationChoice), 999);
         EXPECT_EQ(gScenario.difficulty, 2);
     }
 }
@@ -248,8 +250,8 @@ TEST_F(RebuildRule, RepairsTheDearestFirstWhileThePointsLast) {
         gMoney = k.money;
         EXPECT_EQ(RepairDearestFirst(0), k.repaired) << k.money;
         EXPECT_EQ(gMoney, k.left) << k.money;
-        EXPECT_EQ(gUnit[5].damage, 400);
-        EXPECT_EQ(gUnit[6].damage, 400);
+        EXPECT_EQ(zrtest::ByValue(gUnit[5].damage), 400);
+        EXPECT_EQ(zrtest::ByValue(gUnit[6].damage), 400);
     }
 }
 

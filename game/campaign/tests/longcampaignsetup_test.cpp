@@ -11,6 +11,7 @@
 #include "campaign/rules/longpickers.h"
 #include "campaign/rules/nationcodes.h"
 #include "common/pngfile.h"
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
@@ -241,16 +242,16 @@ TEST_F(LongCampaignSetupRules, ContinueStoresTheCampaignAndItsDateStep) {
         c.battles = k.battles;
         c.difficulty = k.difficulty;
         StoreLongCampaignSetup(c);
-        EXPECT_EQ(gScenario.campaignBattles, k.battles);
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), k.battles);
         EXPECT_EQ(gScenario.difficulty, k.difficulty);
-        EXPECT_EQ(gScenario.campaignChoice[0], k.nation);
+        EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]), k.nation);
         for (int p = 1; p < 4; ++p)
-            EXPECT_EQ(gScenario.campaignChoice[p], 0);
+            EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[p]), 0);
         EXPECT_EQ((Date{gScenario.campaignStartMonth, gScenario.campaignStartYear}), k.start);
         EXPECT_EQ(CampaignDate(), k.start);
         EXPECT_EQ((Date{gScenario.campaignEndMonth, gScenario.campaignEndYear}), k.end);
-        EXPECT_EQ(gScenario.dateStep, k.step) << k.nation;
-        EXPECT_EQ(gScenario.dateAccumulator, 0);
+        EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), k.step) << k.nation;
+        EXPECT_EQ(zrtest::ByValue(gScenario.dateAccumulator), 0);
     }
 }
 
@@ -345,17 +346,17 @@ Date CampaignStart() {
 // sixty battles; the computer plays player 2 on generated maps.
 TEST_F(LongCampaignSetupScreenTest, ContinueAtOnceStoresGreatBritainsCampaign) {
     EXPECT_EQ(Run("press CONTINUE\n"), 1);
-    EXPECT_EQ(gScenario.campaignChoice[0], kBritain);
-    EXPECT_EQ(gScenario.campaignChoice[1], 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]), kBritain);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[1]), 0);
     EXPECT_EQ(CampaignStart(), (Date{4, 40}));
     EXPECT_EQ(CampaignDate(), (Date{4, 40}));
     EXPECT_EQ((Date{gScenario.campaignEndMonth, gScenario.campaignEndYear}), (Date{5, 45}));
-    EXPECT_EQ(gScenario.campaignBattles, 60);
-    EXPECT_EQ(gScenario.dateStep, 101);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), 60);
+    EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), 101);
     EXPECT_EQ(gScenario.difficulty, 0);
     EXPECT_EQ(gCustomMap, 0);
     EXPECT_EQ(gCompSide, 1);
-    EXPECT_EQ(gEmail.compSide, 1);
+    EXPECT_EQ(zrtest::ByValue(gEmail.compSide), 1);
     EXPECT_EQ(gEmail.sideIsComputer[0], 0);
     EXPECT_EQ(gEmail.sideIsComputer[1], 1);
     EXPECT_EQ(gEmail.controlSet, 1);
@@ -378,14 +379,14 @@ TEST_F(LongCampaignSetupScreenTest, PressedButtonsAreStoredOnContinue) {
     EXPECT_EQ(Run("press #2\npress #212\npress #230\npress #303\npress #301\n"
                   "press #400\npress #1404\npress #1000\npress CONTINUE\n"),
               1);
-    EXPECT_EQ(gScenario.campaignChoice[0], kGermany);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]), kGermany);
     EXPECT_EQ(CampaignStart(), (Date{10, 40}));
-    EXPECT_EQ(gScenario.campaignBattles, 49);
-    EXPECT_EQ(gScenario.dateStep, 5500 / 49);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), 49);
+    EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), 5500 / 49);
     EXPECT_EQ(gScenario.difficulty, 1);
     EXPECT_EQ(gScenario.timedObjective, 3);
-    EXPECT_EQ(gScenario.longCampaignFront, kEuropeFront);
-    EXPECT_EQ(gScenario.longCampaignZone, kZoneEurope);
+    EXPECT_EQ(zrtest::ByValue(gScenario.longCampaignFront), kEuropeFront);
+    EXPECT_EQ(zrtest::ByValue(gScenario.longCampaignZone), kZoneEurope);
     // Only Germany's page shows its first date.
     for (const char* text : {"help 1000 Set player 1 nationality (Germany)", "September 1939"})
         EXPECT_TRUE(Shows(text)) << text;
@@ -402,14 +403,14 @@ TEST_F(LongCampaignSetupScreenTest, TheStartDateStaysInsideTheNationsWar) {
     EXPECT_EQ(Run("press #36\npress #212\npress #212\npress #230\npress #230\n"
                   "press #230\npress #230\npress CONTINUE\n"),
               1);
-    EXPECT_EQ(gScenario.campaignChoice[0], kItaly);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]), kItaly);
     EXPECT_EQ(CampaignStart(), (Date{8, 43}));
     EXPECT_EQ((Date{gScenario.campaignEndMonth, gScenario.campaignEndYear}), (Date{9, 43}));
     EXPECT_NE(LogAfter("press #36").find("September 1943"), std::string::npos);
     TearDown();
     EXPECT_EQ(Run("press #4\npress #2\npress #211\npress #229\npress CONTINUE\n"), 1);
     EXPECT_EQ(CampaignStart(), (Date{9, 39}));
-    EXPECT_EQ(gScenario.dateStep, 113);
+    EXPECT_EQ(zrtest::ByValue(gScenario.dateStep), 113);
 }
 
 // A flag presets the front and zone for the date the nation's campaign
@@ -419,21 +420,21 @@ TEST_F(LongCampaignSetupScreenTest, AFlagPresetsForTheNationsFirstDate) {
     EXPECT_EQ(Run("press #230\npress #230\npress #230\npress #230\npress #2\n"
                   "press CONTINUE\n"),
               1);
-    EXPECT_EQ(gScenario.campaignChoice[0], kGermany);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]), kGermany);
     EXPECT_EQ(CampaignStart(), (Date{9, 39}));
-    EXPECT_EQ(gScenario.longCampaignFront, kEuropeFront);
-    EXPECT_EQ(gScenario.longCampaignZone, kZoneEurope);
+    EXPECT_EQ(zrtest::ByValue(gScenario.longCampaignFront), kEuropeFront);
+    EXPECT_EQ(zrtest::ByValue(gScenario.longCampaignZone), kZoneEurope);
     TearDown();
     EXPECT_EQ(Run("press #14\npress CONTINUE\n"), 1);
     EXPECT_EQ(CampaignStart(), (Date{11, 42}));
-    EXPECT_EQ(gScenario.longCampaignFront, kAsiaFront);
-    EXPECT_EQ(gScenario.longCampaignZone, kZonePacific);
+    EXPECT_EQ(zrtest::ByValue(gScenario.longCampaignFront), kAsiaFront);
+    EXPECT_EQ(zrtest::ByValue(gScenario.longCampaignZone), kZonePacific);
 }
 
 TEST_F(LongCampaignSetupScreenTest, ExitStoresNoCampaign) {
     EXPECT_EQ(Run("press #302\npress #2\npress EXIT\n"), 0);
-    EXPECT_EQ(gScenario.campaignBattles, -1);
-    EXPECT_EQ(gScenario.campaignChoice[0], -1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignBattles), -1);
+    EXPECT_EQ(zrtest::ByValue(gScenario.campaignChoice[0]), -1);
     EXPECT_EQ(gScenario.difficulty, -9);
     EXPECT_EQ(gEmail.controlSet, 1);
     EXPECT_EQ(gEmail.sideIsComputer[1], 1);

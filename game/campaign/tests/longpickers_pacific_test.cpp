@@ -10,6 +10,7 @@
 #include "campaign/rules/nationcodes.h"
 #include "campaign/rules/pickdraws.h"
 #include "campaign/tests/longpicktestsupport.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/scenario.h"
@@ -442,7 +443,8 @@ class PacificLandings : public BattleTest {
         GenerateMapForRegion(0);
         EXPECT_EQ(+gBeach, 1);
         EXPECT_EQ(+gBeachRequest, 0);
-        EXPECT_EQ(gScenario.mapBattlesFought, gScenario.battlesFought);
+        EXPECT_EQ(zrtest::ByValue(gScenario.mapBattlesFought),
+                  zrtest::ByValue(gScenario.battlesFought));
     }
 };
 
@@ -469,7 +471,7 @@ TEST_F(PacificLandings, ABattleWithoutALandingKeepsTheCount) {
     SetBattleConditions();
     EXPECT_EQ(+gBeachRequest, 0);
     GenerateMapForRegion(0);
-    EXPECT_EQ(gScenario.mapBattlesFought, before);
+    EXPECT_EQ(zrtest::ByValue(gScenario.mapBattlesFought), before);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "campaign/rules/campaignbattle.h"
 #include "campaign/rules/pickdraws.h"
 #include "combat/tests/drawscript.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
 #include "data/pbempassword.h"
@@ -221,11 +222,11 @@ TEST_F(PbemRulesTest, TheResultCountsForBothPlayers) {
         for (int side = 0; side < 2; ++side) {
             const std::string what = "level " + std::to_string(c.level) + " flag " +
                                      std::to_string(c.flag) + " player " + std::to_string(side + 1);
-            EXPECT_EQ(s.decisiveDefeats[side], want[side]->dd) << what;
-            EXPECT_EQ(s.marginalDefeats[side], want[side]->md) << what;
-            EXPECT_EQ(s.draws[side], want[side]->d) << what;
-            EXPECT_EQ(s.marginalVictories[side], want[side]->mv) << what;
-            EXPECT_EQ(s.decisiveVictories[side], want[side]->dv) << what;
+            EXPECT_EQ(zrtest::ByValue(s.decisiveDefeats[side]), want[side]->dd) << what;
+            EXPECT_EQ(zrtest::ByValue(s.marginalDefeats[side]), want[side]->md) << what;
+            EXPECT_EQ(zrtest::ByValue(s.draws[side]), want[side]->d) << what;
+            EXPECT_EQ(zrtest::ByValue(s.marginalVictories[side]), want[side]->mv) << what;
+            EXPECT_EQ(zrtest::ByValue(s.decisiveVictories[side]), want[side]->dv) << what;
         }
     }
 }
@@ -279,12 +280,14 @@ TEST_F(PbemRulesTest, TheScoresAndTheVerdict) {
         {{0, 0, 3, 0, 0}, {0, 2, 0, 0, 0}, 9, 4, "- Player 1 Wins!"},
     };
     for (const Case& c : cases) {
-        int16_t* tallies[5] = {gScenario.decisiveDefeats, gScenario.marginalDefeats,
-                               gScenario.draws, gScenario.marginalVictories,
-                               gScenario.decisiveVictories};
-        for (int i = 0; i < 5; ++i) {
-            tallies[i][0] = int16_t(c.first[i]);
-            tallies[i][1] = int16_t(c.second[i]);
+        // The header is packed: each tally is written by name.
+        for (int p = 0; p < 2; ++p) {
+            const int* t = p == 0 ? c.first : c.second;
+            gScenario.decisiveDefeats[p] = int16_t(t[0]);
+            gScenario.marginalDefeats[p] = int16_t(t[1]);
+            gScenario.draws[p] = int16_t(t[2]);
+            gScenario.marginalVictories[p] = int16_t(t[3]);
+            gScenario.decisiveVictories[p] = int16_t(t[4]);
         }
         EXPECT_EQ(PbemCampaignScore(0), c.firstScore);
         EXPECT_EQ(PbemCampaignScore(1), c.secondScore);
@@ -352,15 +355,15 @@ TEST_F(PbemRulesTest, ANewCampaignClearsWhatTheLastOneLeft) {
     EXPECT_EQ(gCamp, 1);
     EXPECT_EQ(+gQuitBattle, 0);
     EXPECT_EQ(+gScenario.timedObjective, 0);
-    EXPECT_EQ(gScenario.timedObjectivePoints[0], 0);
-    EXPECT_EQ(gScenario.timedObjectivePoints[1], 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.timedObjectivePoints[0]), 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.timedObjectivePoints[1]), 0);
     EXPECT_EQ(gMoney, 0);
     EXPECT_EQ(gMoney2[0], 0);
     EXPECT_EQ(gMoney2[1], 0);
     EXPECT_EQ(gSpent, 0);
     EXPECT_EQ(gMineBuy, 0);
-    EXPECT_EQ(gScenario.battlesFought, 0);
-    EXPECT_EQ(gScenario.mapBattlesFought, 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battlesFought), 0);
+    EXPECT_EQ(zrtest::ByValue(gScenario.mapBattlesFought), 0);
     EXPECT_EQ(+gScenario.agreedEnd, 0);
     // The file says who plays: loaded in a program that last played against
     // the computer, the campaign still has two human players (and its file

@@ -90,12 +90,14 @@ class PbemScreens : public BattleMenus {
         gScenario.year = 43;
         gScenario.battlesFought = 6;
         const int16_t first[5] = {1, 1, 1, 2, 1}, second[5] = {1, 2, 1, 1, 1};
-        int16_t* tallies[5] = {gScenario.decisiveDefeats, gScenario.marginalDefeats,
-                               gScenario.draws, gScenario.marginalVictories,
-                               gScenario.decisiveVictories};
-        for (int i = 0; i < 5; ++i) {
-            tallies[i][0] = first[i];
-            tallies[i][1] = second[i];
+        // The header is packed: each tally is written by name.
+        for (int p = 0; p < 2; ++p) {
+            const int16_t* t = p == 0 ? first : second;
+            gScenario.decisiveDefeats[p] = t[0];
+            gScenario.marginalDefeats[p] = t[1];
+            gScenario.draws[p] = t[2];
+            gScenario.marginalVictories[p] = t[3];
+            gScenario.decisiveVictories[p] = t[4];
         }
         gScenario.resultLevel[0] = 1;
         gScenario.resultLevel[1] = -1;

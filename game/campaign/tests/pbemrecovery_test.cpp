@@ -6,6 +6,7 @@
 #include "campaign/rules/pbemrecovery.h"
 #include "campaign/rules/unitimproves.h"
 #include "combat/tests/drawscript.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/battleview.h"
 #include "data/campaigntables.h"
@@ -223,7 +224,7 @@ TEST_P(Steps, ThePoolBuysExperience) {
         bands.push_back(s.what);
     }
     EXPECT_EQ(bands, c.bands);
-    EXPECT_EQ(u.cost, QualityAdjustedCost(u.morale, u.experience, 120));
+    EXPECT_EQ(zrtest::ByValue(u.cost), QualityAdjustedCost(u.morale, u.experience, 120));
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Steps, ::testing::ValuesIn(kSteps), CaseName<StepCase>);
@@ -249,7 +250,7 @@ TEST_F(PbemRecovery, AbandonedAndDestroyedUnitsGetMoraleOnly) {
         // 60 .. 69 take 645 points; reaching 70 ends the run of ten steps.
         EXPECT_EQ(+u.experience, learns ? 70 : 60);
         EXPECT_EQ(Pool(7), learns ? 0 : 1000);
-        EXPECT_EQ(u.cost, learns ? QualityAdjustedCost(64, 70, 120) : kOldCost);
+        EXPECT_EQ(zrtest::ByValue(u.cost), learns ? QualityAdjustedCost(64, 70, 120) : kOldCost);
     }
 }
 
@@ -279,7 +280,7 @@ TEST_F(PbemRecovery, SlotsFrom500HaveNoPool) {
     EXPECT_EQ(+last.experience, 61);
     EXPECT_EQ(+beyond.morale, 62);
     EXPECT_EQ(+beyond.experience, 60);
-    EXPECT_EQ(beyond.cost, QualityAdjustedCost(62, 60, 120));
+    EXPECT_EQ(zrtest::ByValue(beyond.cost), QualityAdjustedCost(62, 60, 120));
     EXPECT_EQ(+leader.rally, 50);
     EXPECT_EQ(+leader.armourCommand, 50);
     EXPECT_EQ(+leader.campaignCounter, 43);

@@ -5,6 +5,7 @@
 // editor writes it, byte by byte at its offsets.
 #include "campaign/rules/usercampaignedit.h"
 
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/tempdir.h"
 #include "data/campaigntables.h"
 #include "data/gamefilekinds.h"
@@ -73,7 +74,7 @@ class UserCampaignEditTest : public ShellGame {
     // What the editor keeps beside the record.
     void ExpectEditorState(int slot) const {
         EXPECT_EQ(gScenario.nation[0], gUserCampaign.nation);
-        EXPECT_EQ(gScenario.userCampaignNumber, slot);
+        EXPECT_EQ(zrtest::ByValue(gScenario.userCampaignNumber), slot);
         EXPECT_EQ(gScenario.difficulty, 0);
         EXPECT_EQ(gCampNum, 3);
         EXPECT_EQ(gUsrCampNum, slot);
@@ -136,12 +137,12 @@ TEST(UserCampaignClamps, TheSettersWriteOnlyInsideTheRecord) {
     SetVictoryLevel(3, 9500);
     SetPointsDivisor(12000);
     SetCampaignNation(16);
-    EXPECT_EQ(gUserCampaign.links[3][4], 1000);
-    EXPECT_EQ(gUserCampaign.buyPoints[3], 65000);
-    EXPECT_EQ(gUserCampaign.supportPoints[998], -65000);
-    EXPECT_EQ(gUserCampaign.airStrikes[3], 50);
-    EXPECT_EQ(gUserCampaign.levels[3], 9000);
-    EXPECT_EQ(gUserCampaign.buyPointDivisor, 9999);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.links[3][4]), 1000);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.buyPoints[3]), 65000);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.supportPoints[998]), -65000);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.airStrikes[3]), 50);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.levels[3]), 9000);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.buyPointDivisor), 9999);
     EXPECT_EQ(gUserCampaign.nation, 16);
 
     const std::vector<uint8_t> before = Image();
@@ -184,12 +185,12 @@ TEST_F(UserCampaignEditTest, ANewSlotOpensWithItsDefaults) {
     const UserCampaign& c = gUserCampaign;
     EXPECT_EQ(c.name[0], '\0');
     EXPECT_EQ(c.nation, gSettingsNation[0]);
-    EXPECT_EQ(c.buyPoints[0], 1000);
-    EXPECT_EQ(c.supportPoints[0], 100);
-    EXPECT_EQ(c.buyPoints[1], 0);
+    EXPECT_EQ(zrtest::ByValue(c.buyPoints[0]), 1000);
+    EXPECT_EQ(zrtest::ByValue(c.supportPoints[0]), 100);
+    EXPECT_EQ(zrtest::ByValue(c.buyPoints[1]), 0);
     EXPECT_EQ(c.coreType, 0);
-    EXPECT_EQ(gScenario.month, gSettingsMonth);
-    EXPECT_EQ(gScenario.year, gSettingsYear);
+    EXPECT_EQ(zrtest::ByValue(gScenario.month), gSettingsMonth);
+    EXPECT_EQ(zrtest::ByValue(gScenario.year), gSettingsYear);
     ExpectEditorState(12);
     NameUnnamedCampaign();
     EXPECT_EQ(UserCampaignName(), "A Campaign With No Name");
@@ -207,8 +208,8 @@ TEST_F(UserCampaignEditTest, ASavedCampaignOpensAsSaved) {
     ClearUserCampaign();
     EXPECT_EQ(OpenUserCampaignForEditing(4), 4);
     EXPECT_EQ(UserCampaignName(), "Desert Road");
-    EXPECT_EQ(gUserCampaign.buyPoints[0], -450);
-    EXPECT_EQ(gUserCampaign.supportPoints[0], 0);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.buyPoints[0]), -450);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.supportPoints[0]), 0);
     ExpectEditorState(4);
     EXPECT_EQ(gScenario.nation[0], 7);
 }
@@ -259,37 +260,38 @@ TEST_F(UserCampaignEditTest, LinkingAStarterScenarioFillsTheNode) {
     ASSERT_EQ(LinkScenarioToNode(7, 998, 4), LinkResult::Linked);
     ExpectEditorState(7);
     EXPECT_EQ(gUserCampaign.nation, 12) << "the settings' nation, not a scenario's";
-    EXPECT_EQ(gScenario.month, gSettingsMonth);
+    EXPECT_EQ(zrtest::ByValue(gScenario.month), gSettingsMonth);
     const UserCampaign& c = gUserCampaign;
     EXPECT_STREQ(c.title[0], "Prokhorovka 1943: Tank Clash");
     EXPECT_EQ(c.used[0], 1);
-    EXPECT_EQ(c.year[0], 43);
-    EXPECT_EQ(c.month[0], 7);
-    EXPECT_EQ(c.opponent[0], 11);
-    EXPECT_EQ(c.missions[0][0], 1);
-    EXPECT_EQ(c.missions[0][1], 1);
-    EXPECT_EQ(c.gameLength[0], 24);
+    EXPECT_EQ(zrtest::ByValue(c.year[0]), 43);
+    EXPECT_EQ(zrtest::ByValue(c.month[0]), 7);
+    EXPECT_EQ(zrtest::ByValue(c.opponent[0]), 11);
+    EXPECT_EQ(zrtest::ByValue(c.missions[0][0]), 1);
+    EXPECT_EQ(zrtest::ByValue(c.missions[0][1]), 1);
+    EXPECT_EQ(zrtest::ByValue(c.gameLength[0]), 24);
     EXPECT_EQ(c.wideRiver[0] + c.beach[0], 0);
     EXPECT_STREQ(c.title[2], "Rhine 1945: River Assault");
     EXPECT_EQ(c.wideRiver[2], 1);
     EXPECT_EQ(c.beach[2], 0);
-    EXPECT_EQ(c.missions[2][0], 0);
-    EXPECT_EQ(c.missions[2][1], 3);
+    EXPECT_EQ(zrtest::ByValue(c.missions[2][0]), 0);
+    EXPECT_EQ(zrtest::ByValue(c.missions[2][1]), 3);
     EXPECT_STREQ(c.title[998], "Juno Beach 1944: Courseulles");
     EXPECT_EQ(c.beach[998], 1);
     EXPECT_EQ(c.used[1], 0);
     EXPECT_EQ(RecountLinkedNodes(), 3);
-    EXPECT_EQ(c.linkedNodes, 3);
+    EXPECT_EQ(zrtest::ByValue(c.linkedNodes), 3);
 
     // The battle file is the scenario as a campaign battle of this slot.
     for (int node : {0, 2, 998})
         EXPECT_TRUE(fs::exists(BattleFile(7, node))) << node;
     ASSERT_EQ(ReadGameFile(kSaveKindCampaignBattle, 7, 2, nullptr), 1);
-    EXPECT_EQ(gScenario.userCampaignNumber, 7);
+    EXPECT_EQ(zrtest::ByValue(gScenario.userCampaignNumber), 7);
     EXPECT_EQ(gScenario.nation[0], 7);
     EXPECT_EQ(gScenario.nation[1], 16);
-    EXPECT_EQ(gScenario.visibility, c.visibility[2]);
-    EXPECT_EQ(gScenario.userCampaignBattle[0], c.deploymentLines[2][0]);
+    EXPECT_EQ(zrtest::ByValue(gScenario.visibility), zrtest::ByValue(c.visibility[2]));
+    EXPECT_EQ(zrtest::ByValue(gScenario.userCampaignBattle[0]),
+              zrtest::ByValue(c.deploymentLines[2][0]));
 }
 
 // A slot that holds no scenario, and a battle file that cannot be written,
@@ -330,8 +332,8 @@ TEST_F(UserCampaignEditTest, ClearingANodeEmptiesItsTitleUseAndLinks) {
     EXPECT_EQ(c.title[5][0], '\0');
     EXPECT_EQ(c.used[5], 0);
     for (int r = 0; r < kUserCampaignResults; ++r)
-        EXPECT_EQ(c.links[5][r], 0) << r;
-    EXPECT_EQ(c.year[5], 41);
+        EXPECT_EQ(zrtest::ByValue(c.links[5][r]), 0) << r;
+    EXPECT_EQ(zrtest::ByValue(c.year[5]), 41);
     EXPECT_TRUE(fs::exists(BattleFile(9, 5)));
     EXPECT_EQ(RecountLinkedNodes(), 0);
     const std::vector<uint8_t> before = Image();

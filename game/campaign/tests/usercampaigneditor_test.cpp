@@ -7,6 +7,7 @@
 #include "campaign/screens/usercampaigneditor.h"
 
 #include "common/pngfile.h"
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/usercampaign.h"
 #include "shell/screens/mainmenu.h"
@@ -108,17 +109,17 @@ TEST_F(UserCampaignEditorTest, ANewCampaignIsNamedLinkedAndSaved) {
     ASSERT_TRUE(ReadBack(15));
     const UserCampaign& c = gUserCampaign;
     EXPECT_EQ(UserCampaignName(), "Road to the Rhine");
-    EXPECT_EQ(c.linkedNodes, 1);
+    EXPECT_EQ(zrtest::ByValue(c.linkedNodes), 1);
     EXPECT_EQ(c.used[0], 1);
     EXPECT_STREQ(c.title[0], "Juno Beach 1944: Courseulles");
     EXPECT_EQ(c.beach[0], 1);
-    EXPECT_EQ(c.opponent[0], 16);
+    EXPECT_EQ(zrtest::ByValue(c.opponent[0]), 16);
     const int16_t links[kUserCampaignResults] = {1000, 0, 0, 1, 1};
     for (int r = 0; r < kUserCampaignResults; ++r)
-        EXPECT_EQ(c.links[0][r], links[r]) << r;
-    EXPECT_EQ(c.buyPoints[0], 65000);
-    EXPECT_EQ(c.supportPoints[0], -300);
-    EXPECT_EQ(c.airStrikes[0], 50);
+        EXPECT_EQ(zrtest::ByValue(c.links[0][r]), links[r]) << r;
+    EXPECT_EQ(zrtest::ByValue(c.buyPoints[0]), 65000);
+    EXPECT_EQ(zrtest::ByValue(c.supportPoints[0]), -300);
+    EXPECT_EQ(zrtest::ByValue(c.airStrikes[0]), 50);
     EXPECT_EQ(c.nation, 12);
     EXPECT_EQ(c.coreType, 0);
     ExpectGolden(slotPage, "usercampaign_slot_page.png");
@@ -161,11 +162,11 @@ TEST_F(UserCampaignEditorTest, EscOnAPromptChangesNothingButTheName) {
     EditUserCampaign(22);
     ASSERT_TRUE(ReadBack(22));
     EXPECT_EQ(UserCampaignName(), "A Campaign With No Name");
-    EXPECT_EQ(gUserCampaign.links[0][0], 0);
-    EXPECT_EQ(gUserCampaign.buyPoints[0], 1000);
-    EXPECT_EQ(gUserCampaign.levels[0], 0);
-    EXPECT_EQ(gUserCampaign.buyPointDivisor, 0);
-    EXPECT_EQ(gUserCampaign.airStrikes[0], 0);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.links[0][0]), 0);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.buyPoints[0]), 1000);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.levels[0]), 0);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.buyPointDivisor), 0);
+    EXPECT_EQ(zrtest::ByValue(gUserCampaign.airStrikes[0]), 0);
 }
 
 // The victory levels, the divisor, the core type and a chosen end of the
@@ -178,13 +179,13 @@ TEST_F(UserCampaignEditorTest, LevelsCoreTypeAndAChosenEnd) {
     EXPECT_EQ(Caption(53), "Clear Selection (1000)");
     ASSERT_TRUE(ReadBack(23));
     const UserCampaign& c = gUserCampaign;
-    EXPECT_EQ(c.levels[0], 9000);
-    EXPECT_EQ(c.levels[3], 2000);
-    EXPECT_EQ(c.buyPointDivisor, 9999);
+    EXPECT_EQ(zrtest::ByValue(c.levels[0]), 9000);
+    EXPECT_EQ(zrtest::ByValue(c.levels[3]), 2000);
+    EXPECT_EQ(zrtest::ByValue(c.buyPointDivisor), 9999);
     EXPECT_EQ(c.coreType, 1);
-    EXPECT_EQ(c.links[0][2], 1000);
-    EXPECT_EQ(c.links[1][1], 1000);
-    EXPECT_EQ(c.links[0][1], 0);
+    EXPECT_EQ(zrtest::ByValue(c.links[0][2]), 1000);
+    EXPECT_EQ(zrtest::ByValue(c.links[1][1]), 1000);
+    EXPECT_EQ(zrtest::ByValue(c.links[0][1]), 0);
 }
 
 // A linked node's title asks "Clear or Replace": C clears it, another key
@@ -210,10 +211,10 @@ TEST_F(UserCampaignEditorTest, ClearReplaceAndAnEmptyScenarioSlot) {
     const UserCampaign& c = gUserCampaign;
     EXPECT_EQ(c.title[1][0], '\0');
     EXPECT_EQ(c.used[1], 0);
-    EXPECT_EQ(c.links[1][0], 0) << "C sets the links to 0";
-    EXPECT_EQ(c.year[1], 44) << "the battle's fields stay";
+    EXPECT_EQ(zrtest::ByValue(c.links[1][0]), 0) << "C sets the links to 0";
+    EXPECT_EQ(zrtest::ByValue(c.year[1]), 44) << "the battle's fields stay";
     EXPECT_EQ(c.used[2], 0);
-    EXPECT_EQ(c.linkedNodes, 0);
+    EXPECT_EQ(zrtest::ByValue(c.linkedNodes), 0);
     EXPECT_TRUE(fs::exists(dir_.path() / "campaigns/C024s001.dat")) << "the battle file stays";
 }
 

@@ -14,6 +14,7 @@
 #include "campaign/screens/usercampaign.h"
 #include "campaign/tests/usercampaignfixture.h"
 #include "common/pngfile.h"
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/goldenpicture.h"
 #include "data/battlestate.h"
 #include "data/campaigntables.h"
@@ -311,7 +312,8 @@ TEST_F(UserCampaignPlay, ALoadedGameWhoseNodeEndsTheCampaignShowsTheFinalSummary
             EXPECT_EQ(gCourse.summaries, (std::vector<int>{1})) << phase << " " << node;
             EXPECT_TRUE(gCourse.briefings.empty()) << phase << " " << node;
             // A battle scored before the save counts once more.
-            EXPECT_EQ(gScenario.battlesFought, phase == kCampaignBattleScored ? 3 : 2);
+            EXPECT_EQ(zrtest::ByValue(gScenario.battlesFought),
+                      phase == kCampaignBattleScored ? 3 : 2);
         }
 }
 

@@ -10,6 +10,7 @@
 #include "combat/rules/smoke.h"
 #include "combat/rules/terraindamage.h"
 #include "combat/tests/drawscript.h"
+#include "common/testsupport/byvalue.h"
 #include "common/testsupport/goldenpicture.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battlecursor.h"
@@ -143,7 +144,7 @@ TEST_F(BombardScreen, BurningWreckInTheVillage) {
     gUnit[kTank].status = kStatusDestroyed;
     SetUnitFxSprite(kTank, kBurningWreckSprite, 3);
     const ObjectLocation& fire = gLoc[kEffectObjectBase + kTank];
-    EXPECT_EQ(fire.x, gLoc[kTank].x);
+    EXPECT_EQ(zrtest::ByValue(fire.x), zrtest::ByValue(gLoc[kTank].x));
     EXPECT_GE(+fire.sprite[0], kBurningWreckSprite);
     EXPECT_LT(+fire.sprite[0], kBurningWreckSprite + 3);
     EXPECT_GT(+HexAt(fire.x, fire.y).smoke, 100) << "the wreck's hex burns";

@@ -5,6 +5,7 @@
 #include "combat/rules/shots.h"
 #include "combat/tests/combattestsupport.h"
 #include "combat/tests/drawscript.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlecursor.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
@@ -154,7 +155,9 @@ TEST_F(FireCommandTest, OrdersAndTheirRefusals) {
         c.setUp(*this);
         const int before = gUnit[d.squad].target;
         EXPECT_EQ(FireUnitWeapons(d.squad, -1), c.result) << c.name;
-        EXPECT_EQ(gUnit[d.squad].target, c.targetAfter == -2 ? before : c.targetAfter) << c.name;
+        EXPECT_EQ(zrtest::ByValue(gUnit[d.squad].target),
+                  c.targetAfter == -2 ? before : c.targetAfter)
+            << c.name;
         EXPECT_EQ(gFiredThisOrder, c.result == 2 ? 1 : 0) << c.name;
     }
 }
@@ -400,8 +403,8 @@ TEST_F(FireCommandTest, TheFireReportOfAMissileShowsTheLauncher) {
         FireUnitWeapons(d.squad, -1);
         ASSERT_EQ(+gFiredThisOrder, 1) << c.name;
         const int at = c.atLauncher ? d.squad : d.enemy;
-        EXPECT_EQ(gCursorX, gLoc[at].x) << c.name;
-        EXPECT_EQ(gCursorY, gLoc[at].y) << c.name;
+        EXPECT_EQ(gCursorX, zrtest::ByValue(gLoc[at].x)) << c.name;
+        EXPECT_EQ(gCursorY, zrtest::ByValue(gLoc[at].y)) << c.name;
     }
 }
 

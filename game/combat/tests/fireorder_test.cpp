@@ -1,6 +1,7 @@
 #include "combat/rules/fireorder.h"
 #include "combat/rules/firetarget.h"
 #include "combat/tests/combattestsupport.h"
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/hexorders.h"
 #include "data/maprecords.h"
@@ -46,14 +47,14 @@ TEST_F(FireOrderTest, AShotAtASeenEnemyFiresAndReportsItsEffect) {
     EXPECT_EQ(r.refused, FireRefusal::kNone);
     EXPECT_TRUE(r.fired);
     EXPECT_GT(r.shots, 0);
-    EXPECT_EQ(u.target, d.enemy);
+    EXPECT_EQ(zrtest::ByValue(u.target), d.enemy);
     EXPECT_EQ(u.maxFireRange, 4);
     EXPECT_GT(u.shotsThisTurn, 0);
     EXPECT_LT(u.ammo[0][kAmmoHe], 10);
-    EXPECT_EQ(u.turretFacing, BearingBetweenHexes(10, 10, 13, 10));
+    EXPECT_EQ(zrtest::ByValue(u.turretFacing), BearingBetweenHexes(10, 10, 13, 10));
     EXPECT_GT(e.suppression, 0);
     EXPECT_EQ(r.menLost, 9 - e.men);
-    EXPECT_EQ(r.damageDone, e.damage);
+    EXPECT_EQ(r.damageDone, zrtest::ByValue(e.damage));
     EXPECT_EQ(r.targetDestroyed, e.status >= kStatusAbandoned);
     EXPECT_FALSE(r.firerLost);
 }
@@ -103,7 +104,7 @@ TEST_F(FireOrderTest, ARefusedShotSaysWhyAndChangesNothing) {
         const FireReport r = FireOrder(d.squad, d.enemy);
         EXPECT_EQ(r.refused, c.why) << c.name;
         EXPECT_FALSE(r.fired) << c.name;
-        EXPECT_EQ(gUnit[d.squad].target, -1) << c.name;
+        EXPECT_EQ(zrtest::ByValue(gUnit[d.squad].target), -1) << c.name;
         EXPECT_EQ(gUnit[d.squad].shotsThisTurn, 0) << c.name;
         EXPECT_EQ(gUnit[d.squad].ammo[0][kAmmoHe], rounds) << c.name;
         EXPECT_EQ(gUnit[d.enemy].men, 9) << c.name;
@@ -167,7 +168,7 @@ TEST_F(FireOrderTest, OrdersAtTheTargetWordAndAtAPlannedHex) {
         const UnitRecord& u = gUnit[d.squad];
         EXPECT_EQ(r.refused, c.why) << c.name;
         EXPECT_EQ(r.fired, c.why == FireRefusal::kNone) << c.name;
-        EXPECT_EQ(u.target, c.target == -2 ? d.enemy : c.target) << c.name;
+        EXPECT_EQ(zrtest::ByValue(u.target), c.target == -2 ? d.enemy : c.target) << c.name;
         EXPECT_EQ(u.missionDelay, c.delay) << c.name;
         EXPECT_EQ(u.missionX, c.missionX) << c.name;
         EXPECT_EQ(r.menLost, 9 - gUnit[d.enemy].men) << c.name;
@@ -206,7 +207,7 @@ TEST_F(FireOrderTest, SelectingATargetKeepsTheCountOfTheSameOne) {
     UnitRecord& u = gUnit[d.squad];
     u.shotsThisTurn = 3;
     SelectTarget(d.squad, d.enemy);
-    EXPECT_EQ(u.target, d.enemy);
+    EXPECT_EQ(zrtest::ByValue(u.target), d.enemy);
     EXPECT_EQ(u.shotsThisTurn, 0);
     EXPECT_EQ(u.maxFireRange, 4);
     u.shotsThisTurn = 3;
@@ -281,7 +282,8 @@ TEST_F(FireOrderTest, AreaFireMayRevealItsHiddenFirer) {
         EXPECT_EQ(r.firerRevealed, c.revealed) << c.name;
         EXPECT_EQ(gLoc[d.squad].hidden == 0, c.revealed) << c.name;
         // With no rounds the fire command lets the order go.
-        EXPECT_EQ(gUnit[d.squad].target, c.rounds > 0 ? kOrderAreaFire : -1) << c.name;
+        EXPECT_EQ(zrtest::ByValue(gUnit[d.squad].target), c.rounds > 0 ? kOrderAreaFire : -1)
+            << c.name;
     }
 }
 

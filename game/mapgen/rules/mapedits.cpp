@@ -7,22 +7,6 @@
 
 #include <cstring>
 
-namespace {
-
-int16_t& HexNumberField(HexRecord& h, HexNumber which) {
-    switch (which) {
-    case HexNumber::Height:
-        return h.height;
-    case HexNumber::ObstacleHeight:
-        return h.obstacleHeight;
-    case HexNumber::Density:
-        break;
-    }
-    return h.density;
-}
-
-} // namespace
-
 void SetMapSeason(uint8_t season) {
     gScenario.season = season;
 }
@@ -39,5 +23,18 @@ void ClearMapTexts() {
 }
 
 void SetHexNumber(int x, int y, HexNumber which, int16_t value) {
-    HexNumberField(MutableHex(x, y), which) = value;
+    // The record is packed: each field is written by name, never through a
+    // reference (a field at an odd address is undefined through one).
+    HexRecord& h = MutableHex(x, y);
+    switch (which) {
+    case HexNumber::Height:
+        h.height = value;
+        return;
+    case HexNumber::ObstacleHeight:
+        h.obstacleHeight = value;
+        return;
+    case HexNumber::Density:
+        break;
+    }
+    h.density = value;
 }

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "common/testsupport/byvalue.h"
 #include "data/battleoptions.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "mapgen/rules/buildings.h"
+#include "mapgen/rules/mapedits.h"
 #include "mapgen/rules/mapgenstate.h"
 #include "mapgen/screens/mapcommands.h"
 #include "mapgen/tests/mapgentestsupport.h"
@@ -27,32 +29,40 @@ void CountUndoCopy() {
     ++gUndoCopies;
 }
 
+// A hex's number by name (the record is packed: never through a member
+// pointer, whose field can lie at an odd address).
+int16_t HexNumberOf(const HexRecord& h, HexNumber which) {
+    return which == HexNumber::Height           ? h.height
+           : which == HexNumber::ObstacleHeight ? h.obstacleHeight
+                                                : h.density;
+}
+
 TEST_F(MapCommands, HexPromptsStoreWhatIsTypedAndACancelChangesNothing) {
     struct Case {
         int key;
-        int16_t HexRecord::*field;
+        HexNumber field;
         const char* typed; // null: Esc
         int16_t stored;
         int undoCopies;
     } cases[] = {
-        {'*', &HexRecord::height, "12", 12, 1},
-        {'*', &HexRecord::height, nullptr, 5, 0},
-        {'<', &HexRecord::obstacleHeight, "-3", -3, 0},
-        {'<', &HexRecord::obstacleHeight, nullptr, 5, 0},
-        {'>', &HexRecord::density, "40", 40, 0},
-        {'>', &HexRecord::density, nullptr, 5, 0},
+        {'*', HexNumber::Height, "12", 12, 1},
+        {'*', HexNumber::Height, nullptr, 5, 0},
+        {'<', HexNumber::ObstacleHeight, "-3", -3, 0},
+        {'<', HexNumber::ObstacleHeight, nullptr, 5, 0},
+        {'>', HexNumber::Density, "40", 40, 0},
+        {'>', HexNumber::Density, nullptr, 5, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, char(c.key)) + (c.typed ? c.typed : " Esc"));
         Start(c.typed ? TypeLine(c.typed) : CancelLine());
         gCursorX = 20;
         gCursorY = 15;
-        MutableHex(20, 15).*c.field = 5;
+        SetHexNumber(20, 15, c.field, 5);
         gUndoCopies = 0;
         MapEditKeep keep;
         keep.beforeMapChange = CountUndoCopy;
         EXPECT_TRUE(HandleMapEditKey(c.key, keep));
-        EXPECT_EQ(MutableHex(20, 15).*c.field, c.stored);
+        EXPECT_EQ(HexNumberOf(MutableHex(20, 15), c.field), c.stored);
         EXPECT_EQ(gUndoCopies, c.undoCopies);
         Stop();
     }
@@ -80,7 +90,7 @@ TEST_F(MapCommands, TheRegionKeyCapsCancelsAndOpensTheGenerator) {
         const std::vector<uint8_t> before = MapTablesImage();
         MapEditKeep keep;
         EXPECT_EQ(RunRegionWithGeneratorCommand(keep), c.mapChanged);
-        EXPECT_EQ(gScenario.location, c.location);
+        EXPECT_EQ(zrtest::ByValue(gScenario.location), c.location);
         EXPECT_EQ(MapTablesImage() != before, c.mapChanged);
         EXPECT_EQ(LogHasText(Log(), "Do you want to generate a new random map?  Y/N "),
                   c.answer != nullptr);
@@ -93,7 +103,7 @@ TEST_F(MapCommands, FiveHundredAtTheRegionKeyOpensTheGenerator) {
     const std::vector<uint8_t> before = MapTablesImage();
     MapEditKeep keep;
     HandleMapEditKey(',', keep);
-    EXPECT_EQ(gScenario.location, 3);
+    EXPECT_EQ(zrtest::ByValue(gScenario.location), 3);
     EXPECT_TRUE(MapTablesImage() == before);
     EXPECT_TRUE(LogHasText(Log(), "MAP GENERATOR"));
 }
@@ -129,7 +139,7 @@ TEST_F(MapCommands, EqualsRegeneratesTheRegionAndRemovesTheObjectives) {
     for (int i = 0; i < kObjectiveCount; ++i) {
         EXPECT_EQ(gScenario.objectiveX[i], 222) << i;
         EXPECT_EQ(gScenario.objectiveY[i], 222) << i;
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].x, 0) << i;
+        EXPECT_EQ(zrtest::ByValue(gLoc[kObjectiveFlagBase + i].x), 0) << i;
     }
     // Only arid and savannah come back from the record.
     EXPECT_EQ(keep.options.savannah, 1);

@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "common/testsupport/byvalue.h"
 #include "data/battlestate.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
@@ -155,8 +156,8 @@ TEST_F(MapEditRules, ResettingTheObjectivesRemovesEveryOneAndItsFlag) {
         EXPECT_EQ(gScenario.objectiveY[i], 222);
         EXPECT_EQ(gScenario.objectiveValue[i], 50);
         EXPECT_EQ(gScenario.objectiveOwner[i], 2);
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].x, 0);
-        EXPECT_EQ(gLoc[kObjectiveFlagBase + i].y, 0);
+        EXPECT_EQ(zrtest::ByValue(gLoc[kObjectiveFlagBase + i].x), 0);
+        EXPECT_EQ(zrtest::ByValue(gLoc[kObjectiveFlagBase + i].y), 0);
     }
 }
 

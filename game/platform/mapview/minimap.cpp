@@ -156,7 +156,10 @@ const std::vector<int16_t>& SlotsInBox(int mx, int my, int width, int height) {
     const auto* places = reinterpret_cast<const uint8_t*>(gLoc);
     const std::size_t bytes = std::size_t(count) * sizeof(ObjectLocation);
     const bool kept = k.count == count && k.mx == mx && k.my == my && k.width == width &&
-                      k.height == height && std::memcmp(k.places.data(), places, bytes) == 0;
+                      k.height == height &&
+                      // With no units the kept copy is empty (its data may be
+                      // null, which memcmp must not be given even for 0 bytes).
+                      (bytes == 0 || std::memcmp(k.places.data(), places, bytes) == 0);
     if (kept && KeptPanelsChecked()) {
         std::vector<int16_t> fresh;
         WalkUnitsInBox(count, mx, my, width, height, fresh);
