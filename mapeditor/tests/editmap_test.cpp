@@ -420,6 +420,10 @@ TEST_F(EditMap, MapLocationKeepsTheMapInTheUndoRingBeforeTheGenerator) {
     // 500 opens the map generator, which may replace the map: Undo must find
     // the map as it was.
     Open("key 5\nkey 0\nkey 0\nkey Enter\nawait 001\nkey Esc\n");
+    // The generator's screen needs its button sheet, as in an installation.
+    const std::filesystem::path sheet = "game data/graphics/newbut.shp";
+    std::filesystem::create_directories(dir_.path() / sheet.parent_path());
+    std::filesystem::copy_file(zrtest::GameDir() / sheet, dir_.path() / sheet);
     gDisplayDelays = 0;
     EditScreenState s;
     s.keep.beforeMapChange = PushUndoSnapshot; // as the screen opens

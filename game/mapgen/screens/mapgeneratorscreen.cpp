@@ -129,7 +129,7 @@ void Draw(GeneratorScreen& s) {
     ComputeScreenLayout(1);
     FillPane(kSidePane, 0);
     CloseButtonMenu(&gMenu);
-    UseButtonSheet("newbut.shp");
+    RequireButtonSheet("newbut.shp");
     ClearButtonHelp();
     SetStatusPaneFromLayout();
     RedrawMap(0, kViewSide);

@@ -8,6 +8,7 @@
 
 #include "common/pngfile.h"
 #include "common/testsupport/goldenpicture.h"
+#include "common/testsupport/tempdir.h"
 #include "common/testsupport/testpaths.h"
 #include "data/battleoptions.h"
 #include "data/scenario.h"
@@ -16,6 +17,8 @@
 #include "mapgen/screens/mapgeneratorscreen.h"
 #include "mapgen/tests/mapgentestsupport.h"
 #include "mapgen/tests/mapscreentestsupport.h"
+#include "platform/filehelpers.h"
+#include "platform/gamefolder.h"
 #include "platform/mapview/mapview.h"
 
 namespace {
@@ -171,6 +174,20 @@ TEST_F(MapGeneratorScreen, EscapeLeavesAndReentryBringsBackTheRegionsValues) {
     EXPECT_EQ(gOrchardLevel, 77) << "a hand-set global stays after the screen";
     RunMapGeneratorScreen();
     EXPECT_EQ(gOrchardLevel, RegionBytesOf(137)[kRegionOrchards]);
+}
+
+// Without its button sheet the screen ends the game with the sheet's name and
+// the exit code of a missing archive, before a screen without buttons shows.
+TEST_F(MapGeneratorScreen, ASheetThatDoesNotLoadEndsTheGameWithItsName) {
+    Start("press #5\n", 137);
+    zrtest::TempDir empty;
+    EXPECT_EXIT(
+        {
+            ReleaseButtonSheet();
+            SetGameFolder(empty.path());
+            RunMapGeneratorScreen();
+        },
+        ::testing::ExitedWithCode(4), "Shape file not loaded: newbut.shp");
 }
 
 } // namespace

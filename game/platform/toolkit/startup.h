@@ -48,8 +48,7 @@ void ReleaseStartupResources();
 // archive or has no frame 0 ends the game as a missing start-up archive does
 // (exit code 4, "Shape file not loaded: <name>\n"). Every screen of the
 // installation's sheets loaded on demand ("battle.shp", "newbut.shp",
-// "batbut.shp", "pref.shp", "vexopen.shp"; not yet the map generator's
-// screen) takes its sheet so: a screen
+// "batbut.shp", "pref.shp", "vexopen.shp") takes its sheet so: a screen
 // drawn without its buttons would wait for ever for a click it cannot get
 // (a failure passed off as success otherwise).
 void RequireButtonSheet(const char* name);
