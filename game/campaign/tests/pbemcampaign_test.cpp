@@ -7,6 +7,7 @@
 // deployments and orders of both sides are the computer's (each player
 // ends his orders phase at once).
 #include "campaign/screens/pbemcampaign.h"
+#include "common/testsupport/byvalue.h"
 
 #include "ai/rules/ordersphase.h"
 #include "battle/rules/battleend.h"
@@ -554,8 +555,8 @@ TEST_F(PbemCampaignRun, ThreeBattlesThroughEveryPhase) {
         Mail(step.install, other);
     }
     EXPECT_EQ(gCourse.scored, 3);
-    EXPECT_EQ(gScenario.battlesFought, 3);
-    EXPECT_EQ(gScenario.year, kPbemLimitYear);
+    EXPECT_EQ(zrtest::ByValue(gScenario.battlesFought), 3);
+    EXPECT_EQ(zrtest::ByValue(gScenario.year), kPbemLimitYear);
     EXPECT_EQ(gCourse.summaries.back(), 1);
     EXPECT_EQ(gCourse.recoveries[0], 2);
     EXPECT_EQ(gCourse.recoveries[1], 2);

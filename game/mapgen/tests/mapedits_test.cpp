@@ -4,6 +4,7 @@
 #include <cstring>
 #include <gtest/gtest.h>
 
+#include "common/testsupport/byvalue.h"
 #include "data/maprecords.h"
 #include "data/scenario.h"
 #include "data/tilelayers.h"
@@ -49,7 +50,7 @@ TEST_F(MapEdits, EachHexNumberReachesItsOwnField) {
         h.height = h.obstacleHeight = h.density = 1;
         SetHexNumber(6, 7, c.which, -3);
         for (const auto& other : cases)
-            EXPECT_EQ(h.*other.field, other.field == c.field ? -3 : 1);
+            EXPECT_EQ(zrtest::ByValue(h.*other.field), other.field == c.field ? -3 : 1);
     }
 }
 
