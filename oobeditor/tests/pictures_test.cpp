@@ -290,7 +290,9 @@ TEST(PictureTest, BodiesAndFormTypes) {
         EXPECT_EQ(read, !c.pixels.empty()) << c.what;
         EXPECT_EQ(picture.pixels, c.pixels) << c.what;
         EXPECT_EQ(error, c.error) << c.what;
-        if (read) EXPECT_EQ(picture.palette[15].b, 47) << c.what;
+        if (read) {
+            EXPECT_EQ(picture.palette[15].b, 47) << c.what;
+        }
     }
 }
 
